@@ -25,6 +25,17 @@ enum HookBits : unsigned {
     kHookUpdate = 1u << 0,
     kHookLateUpdate = 1u << 1,
     kHookFixedUpdate = 1u << 2,
+    kHookPointerDown = 1u << 3,
+    kHookPointerUp = 1u << 4,
+    kHookPointerClick = 1u << 5,
+    kHookPointerEnter = 1u << 6,
+    kHookPointerExit = 1u << 7,
+    kHookBeginDrag = 1u << 8,
+    kHookDrag = 1u << 9,
+    kHookEndDrag = 1u << 10,
+    kHookTrigger = 1u << 11,     // any of the three trigger hooks
+    kHookCollision = 1u << 12,   // any of the three collision hooks
+    kHookMouse = 1u << 13,       // any of the mouse-on-collider hooks
 };
 
 // Base of every behaviour. Hooks are virtual and do nothing by default; a
@@ -46,6 +57,8 @@ public:
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // Which hooks the concrete class overrides (HookBits): the engine calls only those.
+    unsigned hookMask() const { return hooks_; }
 
     template <class T>
     T* GetComponent() const;
@@ -92,8 +105,6 @@ public:
     virtual void OnBeginDrag(PointerEventData&) {}
     virtual void OnDrag(PointerEventData&) {}
     virtual void OnEndDrag(PointerEventData&) {}
-    // Which pointer events this component takes (the event system skips the rest).
-    virtual bool HandlesPointerEvents() const { return false; }
 
     // Mouse on this object's collider.
     virtual void OnMouseDown() {}
@@ -116,12 +127,37 @@ private:
     std::vector<std::shared_ptr<detail::RoutineSlot>> routines_;
 };
 
+// The hooks class T overrides. Hooks must be public in T for this to see them.
 template <class T>
 constexpr unsigned HookMaskOf() {
     unsigned m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
+#define ENGINE_HOOK_BIT(hook, sig, bit) \
+    if constexpr (!std::is_same_v<decltype(&T::hook), sig>) m |= bit;
+    using V = void (Component::*)();
+    using P = void (Component::*)(PointerEventData&);
+    using C = void (Component::*)(Collider2D&);
+    using K = void (Component::*)(Collision2D&);
+    ENGINE_HOOK_BIT(Update, V, kHookUpdate)
+    ENGINE_HOOK_BIT(LateUpdate, V, kHookLateUpdate)
+    ENGINE_HOOK_BIT(FixedUpdate, V, kHookFixedUpdate)
+    ENGINE_HOOK_BIT(OnPointerDown, P, kHookPointerDown)
+    ENGINE_HOOK_BIT(OnPointerUp, P, kHookPointerUp)
+    ENGINE_HOOK_BIT(OnPointerClick, P, kHookPointerClick)
+    ENGINE_HOOK_BIT(OnPointerEnter, P, kHookPointerEnter)
+    ENGINE_HOOK_BIT(OnPointerExit, P, kHookPointerExit)
+    ENGINE_HOOK_BIT(OnBeginDrag, P, kHookBeginDrag)
+    ENGINE_HOOK_BIT(OnDrag, P, kHookDrag)
+    ENGINE_HOOK_BIT(OnEndDrag, P, kHookEndDrag)
+    ENGINE_HOOK_BIT(OnTriggerEnter2D, C, kHookTrigger)
+    ENGINE_HOOK_BIT(OnTriggerStay2D, C, kHookTrigger)
+    ENGINE_HOOK_BIT(OnTriggerExit2D, C, kHookTrigger)
+    ENGINE_HOOK_BIT(OnCollisionEnter2D, K, kHookCollision)
+    ENGINE_HOOK_BIT(OnCollisionStay2D, K, kHookCollision)
+    ENGINE_HOOK_BIT(OnCollisionExit2D, K, kHookCollision)
+    ENGINE_HOOK_BIT(OnMouseDown, V, kHookMouse)
+    ENGINE_HOOK_BIT(OnMouseDrag, V, kHookMouse)
+    ENGINE_HOOK_BIT(OnMouseUp, V, kHookMouse)
+#undef ENGINE_HOOK_BIT
     return m;
 }
 
