@@ -11,7 +11,7 @@ namespace engine::testing {
 
 struct HarnessOptions {
     float frameStep = 1.0f / 120.0f;
-    std::string dataDir;        // empty: a new temporary folder, removed afterwards
+    std::string dataDir = {};   // empty: a new temporary folder, removed afterwards
     bool echoLog = false;       // also print the log to stderr
     uint32_t seed = 1;
 };
