@@ -1,2 +1,98 @@
+// The game's executable. For now it runs the headless player: fixed frame
+// step, no window, no sound device, the log on stderr.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-int main() { engine::Log::Info("headless player: nothing to run yet"); }
+#include "engine/core/World.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    std::string contentDir;
+    std::string scene;
+    int frames = 600;
+    bool realtime = false;
+};
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/restore-game";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/restore-game";
+    return "restore-game-data";
+}
+
+std::string DefaultContentDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::canonical(fs::path(argv0), ec);
+    for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (fs::exists(p / "content" / "scenes", ec)) return (p / "content").string();
+    return "content";
+}
+
+void Usage() {
+    std::puts(
+        "usage: restore_game [--headless] [--data-dir DIR] [--content-dir DIR] [--scene NAME]\n"
+        "                    [--frames N] [--realtime]\n"
+        "  --headless      run without a window (the only mode so far)\n"
+        "  --data-dir DIR  where progress and settings are kept\n"
+        "  --frames N      frames to run before quitting (0: until the game quits)\n"
+        "  --realtime      pace frames at the target frame rate");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs %s\n", a.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") continue;
+        if (a == "--realtime") { o.realtime = true; continue; }
+        if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
+        const char* v = nullptr;
+        if (a == "--data-dir") { if (!(v = next("a folder"))) return false; o.dataDir = v; continue; }
+        if (a == "--content-dir") { if (!(v = next("a folder"))) return false; o.contentDir = v; continue; }
+        if (a == "--scene") { if (!(v = next("a scene name"))) return false; o.scene = v; continue; }
+        if (a == "--frames") { if (!(v = next("a number"))) return false; o.frames = std::atoi(v); continue; }
+        std::fprintf(stderr, "unknown option: %s\n", a.c_str());
+        Usage();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!Parse(argc, argv, opt)) return 2;
+    engine::World world;
+    engine::Application::SetPersistentDataPath(opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir);
+    engine::Application::SetContentPath(opt.contentDir.empty() ? DefaultContentDir(argv[0]) : opt.contentDir);
+    std::filesystem::create_directories(engine::Application::persistentDataPath());
+    engine::Log::Info("Headless player: no window yet; data folder " + engine::Application::persistentDataPath());
+
+    if (!opt.scene.empty()) engine::SceneManager::LoadScene(opt.scene);
+    else engine::Log::Info("No game scenes yet: running an empty scene.");
+
+    const float step = 1.0f / 120.0f;
+    for (int f = 0; opt.frames <= 0 || f < opt.frames; ++f) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.Step(step);
+        if (engine::Application::quitRequested()) break;
+        if (opt.realtime) std::this_thread::sleep_until(t0 + std::chrono::duration<float>(step));
+    }
+    engine::Log::Info(engine::Format("Stopped after {0} frames.", world.time.frameCount));
+    return 0;
+}
