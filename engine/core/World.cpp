@@ -245,12 +245,22 @@ void Component::StopAllRoutines() {
 
 // ------------------------------------------------------------------ world ---
 
+namespace {
+std::vector<World::CreationHook>& CreationHooks() {
+    static std::vector<World::CreationHook> h;
+    return h;
+}
+}  // namespace
+
+void World::AddCreationHook(CreationHook h) { CreationHooks().push_back(h); }
+
 World::World() : previous_(g_current) {
     g_current = this;
     auto p = std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", -1));
     p->persistent_ = true;
     persistent_ = p.get();
     scenes_.push_back(std::move(p));
+    for (auto h : CreationHooks()) h(*this);
 }
 
 World::~World() {

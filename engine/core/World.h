@@ -81,6 +81,10 @@ public:
 
     static World& Current();
     static World* TryCurrent();
+    // Run for every new world once it is current (modules install their
+    // resolvers and systems this way, from a static registration).
+    using CreationHook = void (*)(World&);
+    static void AddCreationHook(CreationHook h);
 
     // ---- scenes
     Scene& CreateScene(std::string name, int buildIndex = -1);
