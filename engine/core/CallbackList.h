@@ -18,6 +18,7 @@ public:
         std::string component;   // type name as written in the scene data
         std::string method;
         std::string argText;     // the constant argument as written, for tools
+        Ref<Object> argObject;   // an object argument, so that saves and copies follow it
         std::function<void()> call;  // bound by the loader
     };
 

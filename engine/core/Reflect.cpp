@@ -208,7 +208,6 @@ void FieldCodec<CallbackList>::Read(CallbackList& out, const Json& v, ReadContex
             type = TypeRegistry::Find(std::type_index(typeid(*target)));
             if (!type || !type->fromObject) ctx.Fail("a call's target has no registered type");
             self = type->fromObject(target);
-            pc.component = type->name;
         }
         const MethodInfo* m = type->FindMethod(pc.method);
         if (!m) ctx.Fail("unknown method \"" + pc.method + "\" of " + type->name);
@@ -218,6 +217,8 @@ void FieldCodec<CallbackList>::Read(CallbackList& out, const Json& v, ReadContex
         pc.argText = arg.is_null() ? "" : arg.dump();
         ctx.path.push_back("arg");
         pc.call = m->bind(self, arg, ctx);
+        if (m->arg == ArgKind::Object && arg.is_object() && arg.contains("ref"))
+            pc.argObject = Ref<Object>(ctx.ResolveRef(arg, nullptr));
         ctx.path.pop_back();
         pc.target = Ref<Object>(target);
         list.AddPersistent(std::move(pc));
@@ -231,7 +232,8 @@ Json FieldCodec<CallbackList>::Write(const CallbackList& v, WriteContext& ctx) {
     for (auto& c : v.persistent()) {
         Json o = {{"target", ctx.RefOf(c.target.get())}, {"method", c.method}};
         if (!c.component.empty()) o["component"] = c.component;
-        if (!c.argText.empty()) o["arg"] = Json::parse(c.argText);
+        if (c.argObject.token()) o["arg"] = ctx.RefOf(c.argObject.get());
+        else if (!c.argText.empty()) o["arg"] = Json::parse(c.argText);
         a.push_back(o);
     }
     return a;

@@ -297,6 +297,14 @@ World& World::Current() {
 }
 World* World::TryCurrent() { return g_current; }
 
+// A system made during a phase must not shift the others under the loop.
+std::vector<System*> World::SystemSnapshot() const {
+    std::vector<System*> out;
+    out.reserve(systems_.size());
+    for (auto& s : systems_) out.push_back(s.get());
+    return out;
+}
+
 void World::AddSystem(std::type_index key, std::unique_ptr<System> s) {
     systemIndex_[key] = s.get();
     systems_.push_back(std::move(s));
@@ -412,23 +420,37 @@ void World::ActivateLoadedScene(const std::string& name, LoadSceneMode mode) {
         Log::Error(Format("Scene '{0}' couldn't be loaded.", name));
         return;
     }
-    if (mode == LoadSceneMode::Single) {
-        std::vector<Scene*> old;
-        for (auto& s : scenes_)
-            if (!s->persistent_) old.push_back(s.get());
-        for (Scene* s : old) UnloadSceneNow(*s);
-    }
-    Scene& s = CreateScene(name);
-    if (mode == LoadSceneMode::Single) SetActiveScene(s);
+    // Built aside first, so that a scene that fails to build leaves the loaded
+    // ones as they were; nothing of it has run a hook yet.
+    std::unique_ptr<Scene> fresh(new Scene(*this, name, BuildIndexOf(name)));
+    Scene& s = *fresh;
+    Scene* previous = active_;
+    if (mode == LoadSceneMode::Single) active_ = &s;   // objects the builder makes go into it
     s.BeginLoad();
+    std::string fault;
     try {
         builder(s);
     } catch (const std::exception& e) {
-        Log::Error(Format("Scene '{0}' failed to load: {1}", name, e.what()));
+        fault = e.what();
+    } catch (...) {
+        fault = "unknown exception";
+    }
+    active_ = previous;
+    if (!fault.empty()) {
+        Log::Error(Format("Scene '{0}' failed to load: {1}", name, fault));
         s.loading_ = false;
-        UnloadSceneNow(s);
+        s.loaded_ = false;
+        while (!s.objects_.empty()) DestroyObjectNow(*s.objects_.front()->transform().root()->gameObject_);
         return;
     }
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& o : scenes_)
+            if (!o->persistent_) old.push_back(o.get());
+        for (Scene* o : old) UnloadSceneNow(*o);
+    }
+    scenes_.push_back(std::move(fresh));
+    if (mode == LoadSceneMode::Single) SetActiveScene(s);
     s.EndLoad();
     sceneLoaded.Invoke(s, mode);
 }
@@ -699,7 +721,7 @@ void World::RunFixedSteps() {
         time.inFixed = true;
         time.deltaTime = fixed;
         RunUpdates(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
-        for (auto& s : systems_) s->FixedStep();
+        for (System* sys : SystemSnapshot()) sys->FixedStep();
         time.inFixed = false;
         time.deltaTime = frameDelta;
         ++steps;
@@ -717,14 +739,14 @@ void World::Step(float dt) {
     time.deltaTime = std::min(dt, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyFrame();
+    for (System* sys : SystemSnapshot()) sys->EarlyFrame();
     RunFixedSteps();
     RunStarts();
     RunUpdates(updaters_, &Component::Update, "Update");
     RunWaits(false);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRoutines();
+    for (System* sys : SystemSnapshot()) sys->AfterRoutines();
     RunUpdates(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
+    for (System* sys : SystemSnapshot()) sys->Draw();
     EndFrame();
     inFrame_ = false;
     g_current = prev;
@@ -743,7 +765,7 @@ void World::EndFrame() {
     ProcessSceneOps();
     ProcessDestroys();
     Compact();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
+    for (System* sys : SystemSnapshot()) sys->EndOfFrame();
 }
 
 // ------------------------------------------------------------------ scene --

@@ -189,6 +189,7 @@ public:
 private:
     friend class Scene;
     void AddSystem(std::type_index key, std::unique_ptr<System> s);
+    std::vector<System*> SystemSnapshot() const;
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates(std::vector<Component*>& list, void (Component::*hook)(), const char* name);

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/device/DeviceSystem.h"
 
 namespace engine::testing {
 
@@ -75,6 +77,16 @@ void Harness::AdvanceSeconds(float seconds) {
     carry_ = want - frames * static_cast<double>(options_.frameStep);
     StepFrames(frames);
 }
+
+AudioRecord& Harness::audio() {
+    AudioRecord* r = world_->GetSystem<AudioSystem>().record();
+    if (!r) throw std::runtime_error("the audio backend keeps no record");
+    return *r;
+}
+
+VibrationRecord& Harness::vibration() { return world_->GetSystem<DeviceSystem>().vibration; }
+
+TouchScript& Harness::touch(int finger) { return touches_.try_emplace(finger, *this, finger).first->second; }
 
 void Harness::Restart() {
     world_.reset();

@@ -1,11 +1,15 @@
 #pragma once
 // A fresh world for one test: headless, fixed frame step, stores in a
 // temporary folder, the log captured.
+#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/DeviceSystem.h"
+#include "engine/testing/InputScript.h"
 
 namespace engine::testing {
 
@@ -38,6 +42,13 @@ public:
     void SetFrameStep(float s) { options_.frameStep = s; }
 
     LogCapture& log() { return *log_; }
+    // Scripted input (engine/testing/InputScript.h says which frame sees what).
+    TouchScript& touch(int finger);
+    MouseScript& mouse() { return mouse_; }
+    // Every call the audio sources made (the headless audio backend's record).
+    AudioRecord& audio();
+    // Every vibration pulse, with its time.
+    VibrationRecord& vibration();
     const std::string& dataDir() const { return dataDir_; }
 
     // A new process on the same data folder: the world and everything in
@@ -57,6 +68,8 @@ private:
     std::unique_ptr<LogCapture> log_;
     std::unique_ptr<World> world_;
     double carry_ = 0;
+    std::map<int, TouchScript> touches_;
+    MouseScript mouse_{*this};
 };
 
 }  // namespace engine::testing
