@@ -88,6 +88,13 @@ const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::typ
 
 namespace detail {
 
+std::string IndexSegment(size_t i) {
+    std::string s = "[";
+    s += std::to_string(i);
+    s += ']';
+    return s;
+}
+
 void WrongKind(ReadContext& ctx, const char* expected, const Json& v) {
     std::string got = v.is_null() ? "null" : v.type_name();
     ctx.Fail(std::string("expected ") + expected + ", got " + got);
@@ -177,7 +184,7 @@ void FieldCodec<CallbackList>::Read(CallbackList& out, const Json& v, ReadContex
     CallbackList list;
     for (size_t i = 0; i < v.size(); ++i) {
         const Json& c = v[i];
-        ctx.path.push_back("[" + std::to_string(i) + "]");
+        ctx.path.push_back(detail::IndexSegment(i));
         if (!c.is_object() || !c.contains("target") || !c.contains("method"))
             ctx.Fail("a call needs \"target\" and \"method\"");
         for (auto it = c.begin(); it != c.end(); ++it)

@@ -220,6 +220,7 @@ bool TypeRegistry::Register(const std::string& name) {
 
 namespace detail {
 [[noreturn]] void WrongKind(ReadContext& ctx, const char* expected, const Json& v);
+std::string IndexSegment(size_t i);   // "[i]", for field paths in messages
 float ReadFloat(const Json& v, ReadContext& ctx);
 }  // namespace detail
 
@@ -327,7 +328,7 @@ struct FieldCodec<std::vector<T>> {
         if (!v.is_array()) detail::WrongKind(ctx, "an array", v);
         std::vector<T> items(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
-            ctx.path.push_back("[" + std::to_string(i) + "]");
+            ctx.path.push_back(detail::IndexSegment(i));
             FieldCodec<T>::Read(items[i], v[i], ctx);
             ctx.path.pop_back();
         }
@@ -358,7 +359,7 @@ struct FieldCodec<std::map<K, V>> {
                 const Json& pair = v[i];
                 if (!pair.is_array() || pair.size() != 2) detail::WrongKind(ctx, "a [key, value] pair", pair);
                 K k{};
-                ctx.path.push_back("[" + std::to_string(i) + "]");
+                ctx.path.push_back(detail::IndexSegment(i));
                 FieldCodec<K>::Read(k, pair[0], ctx);
                 FieldCodec<V>::Read(m[k], pair[1], ctx);
                 ctx.path.pop_back();
