@@ -31,7 +31,8 @@ endfunction()
 # the whole-archive copy only makes sure nothing of them is left out.
 function(game_link_whole target)
   foreach(lib ${ARGN})
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+    # One option per library: CMake de-duplicates repeated options.
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
     target_link_libraries(${target} PRIVATE ${lib})
   endforeach()
 endfunction()

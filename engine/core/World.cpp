@@ -550,7 +550,9 @@ void World::DeactivateComponent(Component& c) {
 void World::MarkForDestroy(GameObject& g) {
     if (g.destroyed_ || g.destroyPending_) return;
     g.destroyPending_ = true;
-    if (inFrame_) destroyObjects_.push_back(Ref<GameObject>(g));
+    // Inside a hook (a copy removing itself in Awake while a scene loads
+    // outside a frame) the caller is still on the stack: wait for the frame end.
+    if (inFrame_ || currentOwner) destroyObjects_.push_back(Ref<GameObject>(g));
     else DestroyObjectNow(g);
 }
 
@@ -561,7 +563,7 @@ void World::MarkForDestroy(Component& c) {
         return;
     }
     c.destroyPending_ = true;
-    if (inFrame_) destroyComponents_.push_back(Ref<Component>(c));
+    if (inFrame_ || currentOwner) destroyComponents_.push_back(Ref<Component>(c));
     else DestroyComponentNow(c);
 }
 

@@ -12,7 +12,9 @@
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/core/Reflect.h"
 
 namespace engine::draw {
 
@@ -202,3 +204,23 @@ std::string ShaderNameFromPath(const std::string& assetPath) {
 }
 
 }  // namespace engine::draw
+
+// Media assets are named by scene data too (as field types); their own loaders
+// above read their files.
+namespace engine {
+namespace {
+template <class T, class B>
+bool RegisterMedia(const char* name) {
+    TypeRegistry::Register<T>(name);
+    TypeRegistry::Add(name, std::type_index(typeid(T))).baseType = std::type_index(typeid(B));
+    return true;
+}
+[[maybe_unused]] const bool kMediaRegistered = RegisterMedia<Texture, Asset>("Texture") &&
+                                               RegisterMedia<Texture2D, Texture>("Texture2D") &&
+                                               RegisterMedia<RenderTexture, Texture>("RenderTexture") &&
+                                               RegisterMedia<Material, Asset>("Material") &&
+                                               RegisterMedia<Shader, Asset>("Shader") &&
+                                               RegisterMedia<Sprite, Asset>("Sprite") &&
+                                               RegisterMedia<Mesh, Asset>("Mesh");
+}  // namespace
+}  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/data/SceneData.h"
 #include "engine/device/DeviceSystem.h"
 
 namespace engine::testing {
@@ -53,6 +54,7 @@ void Harness::MakeWorld() {
     Application::SetPersistentDataPath(dataDir_);
     const char* content = std::getenv("GAME_CONTENT_DIR");
     if (content) Application::SetContentPath(content);
+    data::InstallSceneData(*world_);
     for (auto h : Hooks()) h(*this);
 }
 
