@@ -11,6 +11,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/SceneData.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/StoreSystem.h"
+#include "game/Ads/Bootstrapper3rd.h"
 
 namespace {
 
@@ -21,12 +26,6 @@ struct Options {
     int frames = 600;
     bool realtime = false;
 };
-
-std::string DefaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/restore-game";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/restore-game";
-    return "restore-game-data";
-}
 
 std::string DefaultContentDir(const char* argv0) {
     namespace fs = std::filesystem;
@@ -78,13 +77,25 @@ int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
     engine::World world;
-    engine::Application::SetPersistentDataPath(opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir);
+    engine::Application::SetPersistentDataPath(opt.dataDir.empty() ? engine::StoreDataFolder() : opt.dataDir);
     engine::Application::SetContentPath(opt.contentDir.empty() ? DefaultContentDir(argv[0]) : opt.contentDir);
     std::filesystem::create_directories(engine::Application::persistentDataPath());
     engine::Log::Info("Headless player: no window yet; data folder " + engine::Application::persistentDataPath());
 
-    if (!opt.scene.empty()) engine::SceneManager::LoadScene(opt.scene);
-    else engine::Log::Info("No game scenes yet: running an empty scene.");
+    engine::data::InstallSceneData(world);
+    world.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode mode) {
+        engine::Log::Info(engine::Format("Scene loaded: {0}{1}", s.name(),
+                                         mode == engine::LoadSceneMode::Additive ? " (additive)" : ""));
+    });
+    world.sceneUnloaded.Add([](engine::Scene& s) { engine::Log::Info("Scene unloaded: " + s.name()); });
+
+    // Boot: the service kit first, then the first scene of the build list
+    // (which loader the game starts with is the scene list's choice).
+    Bootstrapper3rd::Execute();
+    std::string first = opt.scene;
+    if (first.empty()) first = world.buildList().empty() ? "Boot" : world.buildList().front();
+    engine::Log::Info("Loading scene " + first);
+    engine::SceneManager::LoadScene(first);
 
     const float step = 1.0f / 120.0f;
     for (int f = 0; opt.frames <= 0 || f < opt.frames; ++f) {
@@ -93,6 +104,10 @@ int main(int argc, char** argv) {
         if (engine::Application::quitRequested()) break;
         if (opt.realtime) std::this_thread::sleep_until(t0 + std::chrono::duration<float>(step));
     }
-    engine::Log::Info(engine::Format("Stopped after {0} frames.", world.time.frameCount));
+    // A normal exit keeps everything set, even in the last frame.
+    engine::Prefs::Save();
+    engine::SaveStore::Flush();
+    engine::Log::Info(engine::Format("Stopped after {0} frames in scene {1}.", world.time.frameCount,
+                                     engine::SceneManager::GetActiveScene().name()));
     return 0;
 }
