@@ -6,7 +6,9 @@
 // during a raise does not run any more.
 #include <cstring>
 #include <functional>
+#include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,6 +16,8 @@
 namespace engine {
 
 namespace detail {
+// "what" of a caught fault, with the kind named for a missing reference.
+std::string DescribeException(std::exception_ptr e);
 // Runs a handler with its object as the owner of any task it starts, and
 // contains a fault inside it (logged, the other handlers still run).
 void InvokeGuarded(Object* owner, const char* what, const std::function<void()>& fn);

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "engine/core/Assets.h"
+
 namespace engine {
 
 namespace {
@@ -93,6 +95,17 @@ std::string IndexSegment(size_t i) {
     s += std::to_string(i);
     s += ']';
     return s;
+}
+
+std::shared_ptr<void> LoadAssetRef(ReadContext& ctx, const Json& v, std::type_index type) {
+    if (!v.is_object() || v.size() != 1 || !v.contains("asset") || !v["asset"].is_string())
+        WrongKind(ctx, "an asset {\"asset\": path}", v);
+    try {
+        return Assets::Load(type, v["asset"].get<std::string>());
+    } catch (const std::exception& e) {
+        ctx.Fail(e.what());
+    }
+    throw LoadError("unreachable");
 }
 
 void WrongKind(ReadContext& ctx, const char* expected, const Json& v) {

@@ -221,6 +221,8 @@ bool TypeRegistry::Register(const std::string& name) {
 namespace detail {
 [[noreturn]] void WrongKind(ReadContext& ctx, const char* expected, const Json& v);
 std::string IndexSegment(size_t i);   // "[i]", for field paths in messages
+// Loads {"asset": "path"} through engine::Assets; failures go to ctx.Fail.
+std::shared_ptr<void> LoadAssetRef(ReadContext& ctx, const Json& v, std::type_index type);
 float ReadFloat(const Json& v, ReadContext& ctx);
 }  // namespace detail
 

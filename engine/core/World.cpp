@@ -11,7 +11,12 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
-std::string Describe(std::exception_ptr e) {
+void LogFault(const std::string& where, const std::string& objName, std::exception_ptr e) {
+    Log::Error(Format("Exception in {0} on '{1}': {2}", where, objName, detail::DescribeException(e)));
+}
+}  // namespace
+
+std::string detail::DescribeException(std::exception_ptr e) {
     try {
         std::rethrow_exception(e);
     } catch (const MissingReference& m) {
@@ -22,11 +27,6 @@ std::string Describe(std::exception_ptr e) {
         return "unknown exception";
     }
 }
-
-void LogFault(const std::string& where, const std::string& objName, std::exception_ptr e) {
-    Log::Error(Format("Exception in {0} on '{1}': {2}", where, objName, Describe(e)));
-}
-}  // namespace
 
 // ------------------------------------------------------------ scheduling ---
 

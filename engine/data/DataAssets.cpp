@@ -36,13 +36,7 @@ public:
     DataReader(const std::string& label, const std::string& type) : label_(label), type_(type) {}
     Object* ResolveRef(const Json&, const TypeDesc*) override { Fail("a data asset cannot refer to scene objects"); }
     std::shared_ptr<void> ResolveAsset(const Json& v, std::type_index type) override {
-        if (!v.is_object() || v.size() != 1 || !v.contains("asset") || !v["asset"].is_string())
-            engine::detail::WrongKind(*this, "an asset {\"asset\": path}", v);
-        try {
-            return Assets::Load(type, v["asset"].get<std::string>());
-        } catch (const std::exception& e) {
-            Fail(e.what());
-        }
+        return engine::detail::LoadAssetRef(*this, v, type);
     }
     [[noreturn]] void Fail(const std::string& message) override {
         std::string where = label_ + ": " + type_;

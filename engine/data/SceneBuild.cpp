@@ -115,13 +115,7 @@ public:
     }
 
     std::shared_ptr<void> ResolveAsset(const Json& v, std::type_index type) override {
-        if (!v.is_object() || v.size() != 1 || !v.contains("asset") || !v["asset"].is_string())
-            engine::detail::WrongKind(*this, "an asset {\"asset\": path}", v);
-        try {
-            return Assets::Load(type, v["asset"].get<std::string>());
-        } catch (const std::exception& e) {
-            Fail(e.what());
-        }
+        return engine::detail::LoadAssetRef(*this, v, type);
     }
 
     [[noreturn]] void Fail(const std::string& message) override {

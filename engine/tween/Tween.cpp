@@ -410,18 +410,6 @@ Result Goto(Node& n, double to) {
     return Settle(n, p);
 }
 
-std::string Describe(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const MissingReference& m) {
-        return std::string("MissingReferenceException: ") + m.what();
-    } catch (const std::exception& x) {
-        return x.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 void KillNode(Node& n, bool callbacks) {
     if (n.killed) return;
     n.killed = true;
@@ -438,7 +426,7 @@ void Guarded(Node& n, F step) {
         r = step();
     } catch (...) {
         std::string name = n.target && n.targetLife && n.targetLife->alive ? n.target->DebugName() : "(no object)";
-        Log::Error(Format("Exception in tween on '{0}': {1}", name, Describe(std::current_exception())));
+        Log::Error(Format("Exception in tween on '{0}': {1}", name, engine::detail::DescribeException(std::current_exception())));
         KillNode(n, false);
         return;
     }
