@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Material;
 class Sprite;
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -22,6 +23,8 @@ public:
     int fillOrigin = 0;
     bool fillCenter = true;
     bool preserveAspect = false;
+    // Drawn through this material when set (a scratch card's surface).
+    std::shared_ptr<Material> material;
 
     float clampedFillAmount() const { return Mathf::Clamp01(fillAmount); }
     // Sizes the rectangle to the sprite's pixels (scaled by the canvas
