@@ -37,6 +37,7 @@ struct PromiseBase {
     Component* ownerComp = nullptr;      // valid while owner is alive
     WaitEntry* wait = nullptr;           // current registration with the scheduler
     RoutineSlot* slot = nullptr;         // set on a routine root
+    std::shared_ptr<RoutineSlot> slotKeep;   // the slot lives as long as the frame
     bool isTask = false;
     bool detached = false;               // nobody holds the task: free when done
     bool abandoned = false;              // owner died while a holder kept the task

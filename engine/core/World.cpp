@@ -93,23 +93,19 @@ void AfterRootStep(PromiseBase* root) {
     }
 }
 
-void RoutineSlot::Stop() {
-    if (!handle) {
-        alive = false;
-        return;
-    }
-    auto& p = handle.promise();
-    if (p.running) {
-        p.stopRequested = true;
-        alive = false;
-        return;
-    }
-    Finish();
-}
+void RoutineSlot::Stop() { Finish(); }
 
+// A routine that is running now (it stopped itself, or deactivated its own
+// object) is freed once its step returns.
 void RoutineSlot::Finish() {
     alive = false;
-    if (handle) std::exchange(handle, {}).destroy();
+    if (!handle) return;
+    if (handle.promise().running) {
+        handle.promise().stopRequested = true;
+        return;
+    }
+    // Destroying the frame may free this slot (the frame holds it): touch nothing after.
+    std::exchange(handle, {}).destroy();
 }
 
 }  // namespace detail
@@ -211,6 +207,7 @@ RoutineHandle Component::StartRoutine(Routine r) {
     slot->handle = r.Release();
     auto& p = slot->handle.promise();
     p.slot = slot.get();
+    p.slotKeep = slot;
     p.owner = life();
     p.ownerComp = this;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->alive; }),

@@ -249,3 +249,29 @@ TEST(Tasks, TimeScaleZeroHoldsGameTimeWaitsOnly) {
     h.StepFrames(2);
     EXPECT_TRUE(scaled);
 }
+
+TEST(Routines, ARoutineThatDeactivatesItsOwnObjectEndsCleanly) {
+    struct SelfHider : Component {
+        int after = 0;
+        Routine HideThenGoOn() {
+            co_await NextFrame{};
+            gameObject().SetActive(false);   // ends this routine once this step returns
+            ++after;
+        }
+        Routine HideAtTheEnd() {
+            co_await NextFrame{};
+            gameObject().SetActive(false);
+        }
+    };
+    engine::testing::Harness h;
+    auto& s = h.NewScene("S");
+    auto& a = s.CreateObject("A").AddComponent<SelfHider>();
+    a.StartRoutine(a.HideThenGoOn());   // the handle is dropped: only the object holds it
+    auto& b = s.CreateObject("B").AddComponent<SelfHider>();
+    RoutineHandle hb = b.StartRoutine(b.HideAtTheEnd());
+    h.StepFrames(3);
+    EXPECT_EQ(a.after, 1);   // the rest of the step still runs, as a step is never cut
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_FALSE(hb.running());
+    EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+}
