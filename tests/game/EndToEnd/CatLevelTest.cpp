@@ -1,0 +1,195 @@
+// The first level played as shipped: boot, the room, the cat's button, every
+// grooming step with scripted touches, a finished look, back to the room, and
+// the same look after a restart.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/World.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Ads/Bootstrapper3rd.h"
+#include "game/Cat/CatMud.h"
+#include "game/Cat/CatShampo.h"
+#include "game/Cat/CatSope.h"
+#include "game/Cat/DragItem.h"
+#include "game/Loading/LoadingScreen.h"
+#include "game/SelectLevel/LevelButton.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+
+struct CatLevel : ::testing::Test {
+    engine::testing::Harness h;
+
+    // Frames until `done` holds, at most `frames`; returns the frames taken, or -1.
+    int StepUntil(const std::function<bool()>& done, int frames = 2000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return i;
+            h.StepFrame();
+        }
+        return done() ? frames : -1;
+    }
+    engine::GameObject& Get(const char* name) {
+        for (auto& o : engine::SceneManager::GetActiveScene().objects())
+            if (o->name == name) return *o;
+        throw std::runtime_error(std::string("no object ") + name + " in " + Active());
+    }
+    Vector2 px(Vector3 w) const {
+        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
+        return {p.x, p.y};
+    }
+    // The middle of a screen-space UI element.
+    Vector2 UiCentre(engine::GameObject& o) const {
+        const std::array<Vector3, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    }
+    // The app's start: the ad kit first, then the boot scene, up to the room
+    // with the loading screen gone.
+    void BootToRoom() {
+        Bootstrapper3rd::Execute();
+        engine::SceneManager::LoadScene("Boot");
+        ASSERT_GE(StepUntil([] {
+            return Active() == "Level1_Room" && LoadingScreen::IsExist() && !LoadingScreen::instance->Loading();
+        }), 0) << h.log().Dump();
+        h.StepFrame();
+        ASSERT_TRUE(LoadingScreen::instance->canvas);
+        EXPECT_FALSE(LoadingScreen::instance->canvas->gameObject().activeSelf());
+    }
+    // Back and forth over the cat's 4 x 4 card, `frames` a row, until `done`.
+    void Scrub(int frames, const std::function<bool()>& done) {
+        h.touch(0).Down(px({-1.6f, -1.6f, 0}));
+        for (int pass = 0; pass < 3 && !done(); ++pass)
+            for (float y = -1.6f; y <= 1.7f && !done(); y += 0.8f) {
+                const float x = (static_cast<int>((y + 1.6f) / 0.8f + 0.5f) % 2 == 0) ? 1.6f : -1.6f;
+                h.touch(0).MoveTo(px({x, y, 0}), frames);
+                h.touch(0).MoveTo(px({x, y + 0.8f, 0}), frames / 4);
+            }
+        h.touch(0).Up();
+    }
+    void PlayCatSteps() {
+        engine::GameObject& shampoo = Get("Shampoo Step");
+        engine::GameObject& soap = Get("Soap Step");
+        engine::GameObject& rinse = Get("Rinse Step");
+        engine::GameObject& looks = Get("Final Looks");
+
+        h.AdvanceSeconds(0.4f);
+        std::vector<DragItem*> leaves;
+        for (auto& o : engine::SceneManager::GetActiveScene().objects())
+            if (o->name == "Leaf") leaves.push_back(o->GetComponent<DragItem>());
+        ASSERT_EQ(leaves.size(), 2u);
+        for (DragItem* leaf : leaves) {
+            const Vector3 at = leaf->transform().position();
+            h.touch(0).Down(px(at));
+            h.touch(0).MoveTo(px(at + Vector3{0, -2, 0}), 10);
+            h.touch(0).Up();
+        }
+        ASSERT_TRUE(shampoo.activeSelf());
+
+        h.AdvanceSeconds(3.1f);
+        CatShampo& bottle = *shampoo.GetComponent<CatShampo>();
+        const Vector3 start = bottle.shampo->position();
+        const Vector3 goal = start + (bottle.PointArea->position() - bottle.Hint->transform().position());
+        h.touch(0).Down(px(start));
+        for (int i = 1; i <= 60 && !bottle.isWorking; ++i) h.touch(0).MoveTo(px(Vector3::Lerp(start, goal, i / 40.0f)));
+        h.touch(0).Up();
+        ASSERT_TRUE(bottle.isWorking);
+        h.AdvanceSeconds(3.0f);
+        // The shampoo step hides itself as it hands over to the soap.
+        EXPECT_FALSE(shampoo.activeSelf());
+        ASSERT_TRUE(soap.activeSelf());
+
+        h.AdvanceSeconds(1.0f);
+        CatSope& sponge = *soap.GetComponent<CatSope>();
+        Scrub(40, [&] { return sponge.isCompleted; });
+        ASSERT_TRUE(sponge.isCompleted);
+        h.AdvanceSeconds(1.5f);
+        EXPECT_FALSE(soap.activeSelf());
+        ASSERT_TRUE(rinse.activeSelf());
+
+        h.AdvanceSeconds(1.0f);
+        CatMud& mud = *rinse.GetComponent<CatMud>();
+        Scrub(120, [&] { return mud._isCompleted; });
+        ASSERT_TRUE(mud._isCompleted);
+        h.AdvanceSeconds(1.0f);
+        ASSERT_TRUE(looks.activeSelf());
+    }
+    void ExpectRoomShowsLook2() {
+        EXPECT_FALSE(Get("OldCat").activeSelf());
+        EXPECT_FALSE(Get("CatLook1").activeSelf());
+        EXPECT_TRUE(Get("CatLook2").activeSelf());
+    }
+};
+
+TEST_F(CatLevel, FromBootThroughTheCatToTheChosenLookAndAgainAfterARestart) {
+    BootToRoom();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Get("OldCat").activeSelf());
+    EXPECT_FALSE(Get("CatLook2").activeSelf());
+
+    // Tap the cat: the camera flies onto it and zooms, the cover fades in,
+    // the interstitial (none loaded) passes and the cat's scene loads.
+    engine::GameObject& button = Get("CatButton");
+    const Vector3 catAt = button.transform().position();
+    engine::Ref<engine::Image> cover = button.GetComponent<LevelButton>()->fadeImage;
+    ASSERT_TRUE(cover);
+    h.touch(0).Tap(px(catAt));
+    ASSERT_TRUE(button.GetComponent<LevelButton>()->isClicked);
+    // What the room showed on its last frame.
+    int frames = 0;
+    float zoom = 0.0f, coverAlpha = 0.0f;
+    Vector3 camAt;
+    for (; frames < 400 && Active() == "Level1_Room"; ++frames) {
+        const engine::Camera& cam = *engine::Camera::main();
+        zoom = cam.orthographicSize;
+        camAt = cam.transform().position();
+        if (cover) coverAlpha = cover->color.a;
+        h.StepFrame();
+    }
+    ASSERT_EQ(Active(), "Cat") << h.log().Dump();
+    EXPECT_FLOAT_EQ(zoom, 3.5f);
+    EXPECT_NEAR(camAt.x, catAt.x, 1e-4f);
+    EXPECT_NEAR(camAt.y, catAt.y, 1e-4f);
+    EXPECT_GT(coverAlpha, 0.95f);
+    // 1.2 s of flight and 1 s of fade.
+    EXPECT_GE(frames + 2, static_cast<int>(2.2f / h.frameStep()));
+    // The entry interstitial was asked for; none is loaded, so it passes at once.
+    EXPECT_TRUE(h.log().Contains("[Admob] INTER [Inter_NextLevel] chưa load → SKIP")) << h.log().Dump();
+    h.StepFrame();
+
+    PlayCatSteps();
+    if (HasFatalFailure()) return;
+    h.touch(0).Tap(UiCentre(Get("scarfBlue")));
+    EXPECT_TRUE(Get("Scarf").GetComponent<engine::SpriteRenderer>()->sprite);
+
+    h.touch(0).Tap(UiCentre(Get("look2")));
+    ASSERT_GE(StepUntil([] { return Active() == "Level1_Room"; }, 10), 0) << h.log().Dump();
+    h.StepFrame();
+    ExpectRoomShowsLook2();
+    EXPECT_EQ(engine::Prefs::GetInt("ItemComplete_cat"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Item_cat"), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("LevelComplete_Level1_Room"), 1);
+    EXPECT_TRUE(h.log().Contains("LEVEL COMPLETE: Level1_Room"));
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
+
+    h.Restart();
+    BootToRoom();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(h.log().Contains("[LevelManager] Every level is complete: opening the last room, Level1_Room"));
+    ExpectRoomShowsLook2();
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
+}
+
+}  // namespace
