@@ -23,6 +23,7 @@
 #include "game/Cat/DragItem.h"
 #include "game/Loading/LoadingScreen.h"
 #include "game/SelectLevel/LevelButton.h"
+#include "tests/game/Cat/CatPlay.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -47,10 +48,8 @@ struct CatLevel : ::testing::Test {
             if (o->name == name) return *o;
         throw std::runtime_error(std::string("no object ") + name + " in " + Active());
     }
-    Vector2 px(Vector3 w) const {
-        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
-        return {p.x, p.y};
-    }
+    CatPlay play{h, [this](const char* n) -> engine::GameObject& { return Get(n); }};
+    Vector2 px(Vector3 w) const { return play.px(w); }
     // The middle of a screen-space UI element.
     Vector2 UiCentre(engine::GameObject& o) const {
         const std::array<Vector3, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
@@ -67,64 +66,6 @@ struct CatLevel : ::testing::Test {
         h.StepFrame();
         ASSERT_TRUE(LoadingScreen::instance->canvas);
         EXPECT_FALSE(LoadingScreen::instance->canvas->gameObject().activeSelf());
-    }
-    // Back and forth over the cat's 4 x 4 card, `frames` a row, until `done`.
-    void Scrub(int frames, const std::function<bool()>& done) {
-        h.touch(0).Down(px({-1.6f, -1.6f, 0}));
-        for (int pass = 0; pass < 3 && !done(); ++pass)
-            for (float y = -1.6f; y <= 1.7f && !done(); y += 0.8f) {
-                const float x = (static_cast<int>((y + 1.6f) / 0.8f + 0.5f) % 2 == 0) ? 1.6f : -1.6f;
-                h.touch(0).MoveTo(px({x, y, 0}), frames);
-                h.touch(0).MoveTo(px({x, y + 0.8f, 0}), frames / 4);
-            }
-        h.touch(0).Up();
-    }
-    void PlayCatSteps() {
-        engine::GameObject& shampoo = Get("Shampoo Step");
-        engine::GameObject& soap = Get("Soap Step");
-        engine::GameObject& rinse = Get("Rinse Step");
-        engine::GameObject& looks = Get("Final Looks");
-
-        h.AdvanceSeconds(0.4f);
-        std::vector<DragItem*> leaves;
-        for (auto& o : engine::SceneManager::GetActiveScene().objects())
-            if (o->name == "Leaf") leaves.push_back(o->GetComponent<DragItem>());
-        ASSERT_EQ(leaves.size(), 2u);
-        for (DragItem* leaf : leaves) {
-            const Vector3 at = leaf->transform().position();
-            h.touch(0).Down(px(at));
-            h.touch(0).MoveTo(px(at + Vector3{0, -2, 0}), 10);
-            h.touch(0).Up();
-        }
-        ASSERT_TRUE(shampoo.activeSelf());
-
-        h.AdvanceSeconds(3.1f);
-        CatShampo& bottle = *shampoo.GetComponent<CatShampo>();
-        const Vector3 start = bottle.shampo->position();
-        const Vector3 goal = start + (bottle.PointArea->position() - bottle.Hint->transform().position());
-        h.touch(0).Down(px(start));
-        for (int i = 1; i <= 60 && !bottle.isWorking; ++i) h.touch(0).MoveTo(px(Vector3::Lerp(start, goal, i / 40.0f)));
-        h.touch(0).Up();
-        ASSERT_TRUE(bottle.isWorking);
-        h.AdvanceSeconds(3.0f);
-        // The shampoo step hides itself as it hands over to the soap.
-        EXPECT_FALSE(shampoo.activeSelf());
-        ASSERT_TRUE(soap.activeSelf());
-
-        h.AdvanceSeconds(1.0f);
-        CatSope& sponge = *soap.GetComponent<CatSope>();
-        Scrub(40, [&] { return sponge.isCompleted; });
-        ASSERT_TRUE(sponge.isCompleted);
-        h.AdvanceSeconds(1.5f);
-        EXPECT_FALSE(soap.activeSelf());
-        ASSERT_TRUE(rinse.activeSelf());
-
-        h.AdvanceSeconds(1.0f);
-        CatMud& mud = *rinse.GetComponent<CatMud>();
-        Scrub(120, [&] { return mud._isCompleted; });
-        ASSERT_TRUE(mud._isCompleted);
-        h.AdvanceSeconds(1.0f);
-        ASSERT_TRUE(looks.activeSelf());
     }
     void ExpectRoomShowsLook2() {
         EXPECT_FALSE(Get("OldCat").activeSelf());
@@ -169,7 +110,7 @@ TEST_F(CatLevel, FromBootThroughTheCatToTheChosenLookAndAgainAfterARestart) {
     EXPECT_TRUE(h.log().Contains("[Admob] INTER [Inter_NextLevel] chưa load → SKIP")) << h.log().Dump();
     h.StepFrame();
 
-    PlayCatSteps();
+    play.PlaySteps();
     if (HasFatalFailure()) return;
     h.touch(0).Tap(UiCentre(Get("scarfBlue")));
     EXPECT_TRUE(Get("Scarf").GetComponent<engine::SpriteRenderer>()->sprite);
