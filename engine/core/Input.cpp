@@ -14,10 +14,22 @@ constexpr float kTapDistance = 50.0f;    // pixels
 
 // ------------------------------------------------------------------ feed ---
 
-void InputFeed::FingerDown(int64_t id, Vector2 p) { events_.push_back({Kind::FingerDown, id, p, true}); }
-void InputFeed::FingerMove(int64_t id, Vector2 p) { events_.push_back({Kind::FingerMove, id, p, false}); }
-void InputFeed::FingerUp(int64_t id, Vector2 p) { events_.push_back({Kind::FingerUp, id, p, false}); }
-void InputFeed::FingerCancel(int64_t id) { events_.push_back({Kind::FingerCancel, id, {}, false}); }
+void InputFeed::FingerDown(int64_t id, Vector2 p) {
+    if (fingerObserver) fingerObserver(id, TouchPhase::Began, p);
+    events_.push_back({Kind::FingerDown, id, p, true});
+}
+void InputFeed::FingerMove(int64_t id, Vector2 p) {
+    if (fingerObserver) fingerObserver(id, TouchPhase::Moved, p);
+    events_.push_back({Kind::FingerMove, id, p, false});
+}
+void InputFeed::FingerUp(int64_t id, Vector2 p) {
+    if (fingerObserver) fingerObserver(id, TouchPhase::Ended, p);
+    events_.push_back({Kind::FingerUp, id, p, false});
+}
+void InputFeed::FingerCancel(int64_t id) {
+    if (fingerObserver) fingerObserver(id, TouchPhase::Canceled, {});
+    events_.push_back({Kind::FingerCancel, id, {}, false});
+}
 void InputFeed::MouseMove(Vector2 p) { events_.push_back({Kind::MouseMove, 0, p, false}); }
 void InputFeed::MouseButton(int button, bool down, Vector2 p) {
     events_.push_back({Kind::MouseButton, button, p, down});

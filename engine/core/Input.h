@@ -32,6 +32,7 @@
 //     mouse's own touch counts as primary while it lasts).
 //   Positions are screen pixels, origin at the bottom-left corner.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -79,6 +80,8 @@ public:
     void Key(KeyCode key, bool down);
     void Clear() { events_.clear(); }
     size_t pending() const { return events_.size(); }
+    // Sees every finger event as it is fed (a recorder of scripted play).
+    std::function<void(int64_t id, TouchPhase phase, Vector2 position)> fingerObserver;
 
 private:
     friend class Input;

@@ -4,13 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/testing/Harness.h"
@@ -31,6 +40,7 @@ using engine::Vector3;
 namespace {
 
 std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+engine::InputFeed& Input() { return engine::Input::feed(); }
 
 struct CatLevel : ::testing::Test {
     engine::testing::Harness h;
@@ -132,5 +142,81 @@ TEST_F(CatLevel, FromBootThroughTheCatToTheChosenLookAndAgainAfterARestart) {
     ExpectRoomShowsLook2();
     EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 }
+
+
+#ifdef GAME_BINARY
+// The same play, recorded as an input script, replayed by the game's own
+// executable (headless): it reaches the same end, writes the same keys, and
+// its pictures show the dirty cat in its scene and the clean one in the room.
+TEST_F(CatLevel, TheRecordedPlayReplaysInTheGameExecutable) {
+    namespace fs = std::filesystem;
+    std::ostringstream script;
+    Input().fingerObserver = [&](int64_t id, engine::TouchPhase phase, Vector2 p) {
+        const char* name = phase == engine::TouchPhase::Began   ? "down"
+                           : phase == engine::TouchPhase::Moved ? "move"
+                           : phase == engine::TouchPhase::Ended ? "up"
+                                                                : "cancel";
+        char line[96];
+        std::snprintf(line, sizeof line, "%d %d %s %.2f %.2f\n", h.world().time.frameCount, int(id), name, p.x, p.y);
+        script << line;
+    };
+    BootToRoom();
+    if (HasFatalFailure()) return;
+    h.touch(0).Tap(px(Get("CatButton").transform().position()));
+    ASSERT_GE(StepUntil([] { return Active() == "Cat"; }, 600), 0);
+    h.StepFrames(5);
+    const int dirtyFrame = h.world().time.frameCount;
+    play.PlaySteps();
+    if (HasFatalFailure()) return;
+    h.touch(0).Tap(UiCentre(Get("scarfBlue")));
+    h.touch(0).Tap(UiCentre(Get("look2")));
+    ASSERT_GE(StepUntil([] { return Active() == "Level1_Room"; }, 10), 0);
+    h.StepFrames(30);
+    const int endFrame = h.world().time.frameCount;
+    Input().fingerObserver = nullptr;
+    ExpectRoomShowsLook2();
+
+    const fs::path dir = fs::path(h.dataDir()) / "replay";
+    fs::create_directories(dir);
+    { std::ofstream(dir / "play.txt") << script.str(); }
+    auto run = [&](const std::string& data, int frame, const std::string& png) {
+        std::string cmd = std::string(GAME_BINARY) + " --headless --content-dir " + std::getenv("GAME_CONTENT_DIR") +
+                          " --data-dir " + (dir / data).string() + " --script " + (dir / "play.txt").string() +
+                          " --frames " + std::to_string(frame) + " --screenshot-at " + std::to_string(frame - 1) +
+                          " " + (dir / png).string() + " > " + (dir / (data + ".log")).string() + " 2>&1";
+        return std::system(cmd.c_str());
+    };
+    ASSERT_EQ(run("dirty", dirtyFrame, "dirty.png"), 0);
+    ASSERT_EQ(run("clean", endFrame, "clean.png"), 0);
+
+    std::ifstream prefs(dir / "clean" / "prefs.json");
+    ASSERT_TRUE(prefs) << "no prefs.json written";
+    nlohmann::json keys = nlohmann::json::parse(prefs);
+    EXPECT_EQ(keys["ItemComplete_cat"]["int"], 1) << keys.dump();
+    EXPECT_EQ(keys["Item_cat"]["int"], 2) << keys.dump();
+    EXPECT_EQ(keys["LevelComplete_Level1_Room"]["int"], 1) << keys.dump();
+
+    auto dirty = engine::Texture2D::LoadFromFile((dir / "dirty.png").string());
+    auto clean = engine::Texture2D::LoadFromFile((dir / "clean.png").string());
+    ASSERT_TRUE(dirty && clean);
+    auto colours = [](const engine::Texture2D& t) {
+        std::set<uint32_t> seen;
+        for (int y = 0; y < t.height(); y += 7)
+            for (int x = 0; x < t.width(); x += 7) {
+                engine::Color32 c = t.GetPixel32(x, y);
+                seen.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return seen.size();
+    };
+    EXPECT_GT(colours(*dirty), 20u);   // a picture, not a blank frame
+    EXPECT_GT(colours(*clean), 20u);
+    ASSERT_EQ(dirty->width(), clean->width());
+    int differing = 0;
+    for (int y = 0; y < dirty->height(); y += 5)
+        for (int x = 0; x < dirty->width(); x += 5)
+            if (!(dirty->GetPixel32(x, y) == clean->GetPixel32(x, y))) ++differing;
+    EXPECT_GT(differing, 100);
+}
+#endif
 
 }  // namespace
