@@ -179,15 +179,18 @@ TEST_F(CatLevel, TheRecordedPlayReplaysInTheGameExecutable) {
     const fs::path dir = fs::path(h.dataDir()) / "replay";
     fs::create_directories(dir);
     { std::ofstream(dir / "play.txt") << script.str(); }
-    auto run = [&](const std::string& data, int frame, const std::string& png) {
-        std::string cmd = std::string(GAME_BINARY) + " --headless --content-dir " + std::getenv("GAME_CONTENT_DIR") +
+    // The short run opens the window on SDL's dummy drivers (paced in real
+    // time); the whole level runs headless.
+    auto run = [&](const std::string& data, int frame, const std::string& png, bool window) {
+        std::string cmd = std::string(window ? "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " : "") + GAME_BINARY +
+                          (window ? "" : " --headless") + " --content-dir " + std::getenv("GAME_CONTENT_DIR") +
                           " --data-dir " + (dir / data).string() + " --script " + (dir / "play.txt").string() +
                           " --frames " + std::to_string(frame) + " --screenshot-at " + std::to_string(frame - 1) +
                           " " + (dir / png).string() + " > " + (dir / (data + ".log")).string() + " 2>&1";
         return std::system(cmd.c_str());
     };
-    ASSERT_EQ(run("dirty", dirtyFrame, "dirty.png"), 0);
-    ASSERT_EQ(run("clean", endFrame, "clean.png"), 0);
+    ASSERT_EQ(run("dirty", dirtyFrame, "dirty.png", true), 0);
+    ASSERT_EQ(run("clean", endFrame, "clean.png", false), 0);
 
     std::ifstream prefs(dir / "clean" / "prefs.json");
     ASSERT_TRUE(prefs) << "no prefs.json written";
