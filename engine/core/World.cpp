@@ -294,12 +294,9 @@ World& World::Current() {
 }
 World* World::TryCurrent() { return g_current; }
 
-// A system made during a phase must not shift the others under the loop.
-std::vector<System*> World::SystemSnapshot() const {
-    std::vector<System*> out;
-    out.reserve(systems_.size());
-    for (auto& s : systems_) out.push_back(s.get());
-    return out;
+void World::RunPhase(void (System::*phase)()) {
+    auto order = systemOrder_;   // kept alive: a phase may add a system
+    for (System* sys : *order) (sys->*phase)();
 }
 
 void World::AddSystem(std::type_index key, std::unique_ptr<System> s) {
@@ -307,6 +304,9 @@ void World::AddSystem(std::type_index key, std::unique_ptr<System> s) {
     systems_.push_back(std::move(s));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    auto order = std::make_shared<std::vector<System*>>();
+    for (auto& sys : systems_) order->push_back(sys.get());
+    systemOrder_ = std::move(order);
 }
 
 Scene& World::CreateScene(std::string name, int buildIndex) {
@@ -720,7 +720,7 @@ void World::RunFixedSteps() {
         time.inFixed = true;
         time.deltaTime = fixed;
         RunUpdates(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
-        for (System* sys : SystemSnapshot()) sys->FixedStep();
+        RunPhase(&System::FixedStep);
         time.inFixed = false;
         time.deltaTime = frameDelta;
         ++steps;
@@ -738,14 +738,14 @@ void World::Step(float dt) {
     time.deltaTime = std::min(dt, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
 
-    for (System* sys : SystemSnapshot()) sys->EarlyFrame();
+    RunPhase(&System::EarlyFrame);
     RunFixedSteps();
     RunStarts();
     RunUpdates(updaters_, &Component::Update, "Update");
     RunWaits(false);
-    for (System* sys : SystemSnapshot()) sys->AfterRoutines();
+    RunPhase(&System::AfterRoutines);
     RunUpdates(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
-    for (System* sys : SystemSnapshot()) sys->Draw();
+    RunPhase(&System::Draw);
     EndFrame();
     inFrame_ = false;
     g_current = prev;
@@ -764,7 +764,7 @@ void World::EndFrame() {
     ProcessSceneOps();
     ProcessDestroys();
     Compact();
-    for (System* sys : SystemSnapshot()) sys->EndOfFrame();
+    RunPhase(&System::EndOfFrame);
 }
 
 // ------------------------------------------------------------------ scene --

@@ -189,7 +189,7 @@ public:
 private:
     friend class Scene;
     void AddSystem(std::type_index key, std::unique_ptr<System> s);
-    std::vector<System*> SystemSnapshot() const;
+    void RunPhase(void (System::*phase)());
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
@@ -230,6 +230,9 @@ private:
     std::vector<std::unique_ptr<detail::WaitEntry>> waits_, newWaits_;
 
     std::vector<std::unique_ptr<System>> systems_;
+    // The systems in phase order; replaced, never changed, when one is added,
+    // so a phase loop holding it is not shifted under it.
+    std::shared_ptr<const std::vector<System*>> systemOrder_ = std::make_shared<const std::vector<System*>>();
     std::map<std::type_index, System*> systemIndex_;
     bool inFrame_ = false;
     bool inEndOfFrame_ = false;

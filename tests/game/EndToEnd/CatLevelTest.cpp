@@ -19,6 +19,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#ifdef GAME_BINARY
+#include "engine/backend/sdl/InputScript.h"
+#endif
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/store/Prefs.h"
@@ -152,13 +155,8 @@ TEST_F(CatLevel, TheRecordedPlayReplaysInTheGameExecutable) {
     namespace fs = std::filesystem;
     std::ostringstream script;
     Input().fingerObserver = [&](int64_t id, engine::TouchPhase phase, Vector2 p) {
-        const char* name = phase == engine::TouchPhase::Began   ? "down"
-                           : phase == engine::TouchPhase::Moved ? "move"
-                           : phase == engine::TouchPhase::Ended ? "up"
-                                                                : "cancel";
-        char line[96];
-        std::snprintf(line, sizeof line, "%d %d %s %.2f %.2f\n", h.world().time.frameCount, int(id), name, p.x, p.y);
-        script << line;
+        engine::sdl::ScriptEvent e{h.world().time.frameCount, int(id), phase, engine::sdl::QuantizeScriptPosition(p)};
+        script << engine::sdl::FormatScriptEvent(e) << "\n";
     };
     BootToRoom();
     if (HasFatalFailure()) return;
