@@ -10,6 +10,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/backend/render/BitmapFont.h"
+#include "engine/backend/render/TrueTypeFont.h"
 #include "engine/backend/render/Raster.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -579,26 +580,16 @@ void FrameRenderer::DrawImage(Image& img, const View& v) {
     ++stats_.graphics;
 }
 
-void FrameRenderer::DrawText(Text& t, const View& v) {
-    const Color base = t.drawColor();
-    if (!(base.a > 0.0f) || t.text.empty() || t.fontSize <= 0) return;
-    RectTransform& rt = t.rectTransform();
-    rt.GetWorldCorners();   // lays the transform out before it is read
-    const Rect box = rt.rect();
-    const Matrix4x4 toWorld = LocalToWorldMatrix(t.transform());
-
-    const std::vector<RichGlyph> glyphs = ParseRich(t, base);
-    const BitmapFont& font = BitmapFont::Get();
-    const float s = static_cast<float>(t.fontSize) / static_cast<float>(BitmapFont::kLineHeight);
-    auto advance = [&](const RichGlyph& g) { return (BitmapFont::kAdvance + (g.bold ? 1 : 0)) * s; };
-
-    // Lines of glyph index ranges, wrapped at spaces to the rectangle's width.
-    struct Line {
-        size_t begin, end;
-        float width;
-    };
-    std::vector<Line> lines;
-    const float maxW = box.width > 0 ? box.width : std::numeric_limits<float>::infinity();
+namespace {
+struct TextLine {
+    size_t begin, end;
+    float width;
+};
+// Lines of glyph index ranges, wrapped at spaces to maxW; `gap` is the part
+// of a line's last advance that is not ink.
+template <class Advance>
+std::vector<TextLine> WrapLines(const std::vector<RichGlyph>& glyphs, float maxW, float gap, Advance advance) {
+    std::vector<TextLine> lines;
     const size_t n = glyphs.size();
     size_t i = 0;
     for (;;) {
@@ -607,9 +598,9 @@ void FrameRenderer::DrawText(Text& t, const View& v) {
         size_t lastSpace = std::string::npos;
         bool wrapped = false;
         while (i < n && glyphs[i].cp != U'\n') {
-            const float adv = advance(glyphs[i]);
+            const float adv = advance(i);
             if (glyphs[i].cp == U' ') lastSpace = i, widthAtSpace = w;
-            if (i > lineStart && w + adv - s > maxW) {
+            if (i > lineStart && w + adv - gap > maxW) {
                 if (lastSpace != std::string::npos && lastSpace > lineStart) {
                     lines.push_back({lineStart, lastSpace, widthAtSpace});
                     i = lastSpace + 1;
@@ -627,31 +618,108 @@ void FrameRenderer::DrawText(Text& t, const View& v) {
         if (i >= n) break;
         ++i;   // past the line break
     }
+    return lines;
+}
+}  // namespace
+
+void FrameRenderer::UseBuiltInFont() {
+    font_.reset();
+    fontChosen_ = true;
+}
+
+void FrameRenderer::SetFont(std::shared_ptr<render::TrueTypeFont> font) {
+    font_ = std::move(font);
+    fontChosen_ = true;
+}
+
+void FrameRenderer::DrawText(Text& t, const View& v) {
+    const Color base = t.drawColor();
+    if (!(base.a > 0.0f) || t.text.empty() || t.fontSize <= 0) return;
+    if (!fontChosen_) SetFont(render::TrueTypeFont::Default());
+    RectTransform& rt = t.rectTransform();
+    rt.GetWorldCorners();   // lays the transform out before it is read
+    const Rect box = rt.rect();
+    const Matrix4x4 toWorld = LocalToWorldMatrix(t.transform());
+    const std::vector<RichGlyph> glyphs = ParseRich(t, base);
 
     // Where the text lies square to the picture, glyph edges snap to whole
     // pixels, so every pixel centre samples one font pixel.
     const float W = static_cast<float>(target_->width()), H = static_cast<float>(target_->height());
     Vector2 p00, p10, p01, p11;
-    bool snap = ToPixel(v.vp, toWorld.MultiplyPoint3x4({0, 0, 0}), W, H, p00) &&
-                ToPixel(v.vp, toWorld.MultiplyPoint3x4({100, 0, 0}), W, H, p10) &&
-                ToPixel(v.vp, toWorld.MultiplyPoint3x4({0, 100, 0}), W, H, p01) &&
-                ToPixel(v.vp, toWorld.MultiplyPoint3x4({100, 100, 0}), W, H, p11);
+    bool mapped = ToPixel(v.vp, toWorld.MultiplyPoint3x4({0, 0, 0}), W, H, p00) &&
+                  ToPixel(v.vp, toWorld.MultiplyPoint3x4({100, 0, 0}), W, H, p10) &&
+                  ToPixel(v.vp, toWorld.MultiplyPoint3x4({0, 100, 0}), W, H, p01) &&
+                  ToPixel(v.vp, toWorld.MultiplyPoint3x4({100, 100, 0}), W, H, p11);
     const Vector2 kx = (p10 - p00) / 100.0f, ky = (p01 - p00) / 100.0f;
-    snap = snap && std::fabs(kx.y) < 1e-4f && std::fabs(ky.x) < 1e-4f && std::fabs(kx.x) > 1e-6f &&
-           std::fabs(ky.y) > 1e-6f && (p11 - (p00 + (kx + ky) * 100.0f)).magnitude() < 1e-2f;
+    const bool snap = mapped && std::fabs(kx.y) < 1e-4f && std::fabs(ky.x) < 1e-4f && std::fabs(kx.x) > 1e-6f &&
+                      std::fabs(ky.y) > 1e-6f && (p11 - (p00 + (kx + ky) * 100.0f)).magnitude() < 1e-2f;
     auto snapX = [&](float lx) { return snap ? (std::floor(p00.x + kx.x * lx + 0.5f) - p00.x) / kx.x : lx; };
     auto snapY = [&](float ly) { return snap ? (std::floor(p00.y + ky.y * ly + 0.5f) - p00.y) / ky.y : ly; };
-
-    const float lineH = BitmapFont::kLineHeight * s * t.lineSpacing;
-    const float blockH = lineH * static_cast<float>(lines.size());
+    const float maxW = box.width > 0 ? box.width : std::numeric_limits<float>::infinity();
     const int a = static_cast<int>(t.alignment);
     const int col = a % 3, row = a / 3;   // 0 left / upper, 1 centre / middle, 2 right / lower
-    float top = row == 0 ? box.yMax() : (row == 1 ? box.center().y + blockH * 0.5f : box.yMin() + blockH);
+    auto lineLeft = [&](float inkW) {
+        return col == 0 ? box.xMin() : (col == 1 ? box.center().x - inkW * 0.5f : box.xMax() - inkW);
+    };
+    auto blockTop = [&](float blockH) {
+        return row == 0 ? box.yMax() : (row == 1 ? box.center().y + blockH * 0.5f : box.yMin() + blockH);
+    };
+
+    // Picture pixels per canvas unit: the font is rasterised at the size the
+    // text has on screen, so its glyphs land one texel to one pixel.
+    const float pxPerUnit = mapped ? std::max(ky.magnitude(), 1e-6f) : 1.0f;
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pxPerUnit));
+    if (font_ && pixels >= 1) {
+        render::TrueTypeFont& font = *font_;
+        const int px = std::clamp(pixels, render::TrueTypeFont::kMinPixels, render::TrueTypeFont::kMaxPixels);
+        const float u = static_cast<float>(pixels) / static_cast<float>(px) / pxPerUnit;   // canvas units per font pixel
+        auto advance = [&](size_t i) {
+            const RichGlyph& g = glyphs[i];
+            float adv = static_cast<float>(font.Glyph(px, g.bold, g.cp).advance);
+            if (i + 1 < glyphs.size() && glyphs[i + 1].bold == g.bold)
+                adv += static_cast<float>(font.Kerning(px, g.bold, g.cp, glyphs[i + 1].cp));
+            return adv * u;
+        };
+        const std::vector<TextLine> lines = WrapLines(glyphs, maxW, 0.0f, advance);
+        const float lineH = static_cast<float>(font.LineSkip(px, false)) * u * t.lineSpacing;
+        float top = blockTop(lineH * static_cast<float>(lines.size()));
+        for (const TextLine& ln : lines) {
+            float x = lineLeft(ln.width);
+            const float lineTop = snapY(top);
+            for (size_t k = ln.begin; k < ln.end; ++k) {
+                const RichGlyph& g = glyphs[k];
+                const render::TtfGlyph& gl = font.Glyph(px, g.bold, g.cp);
+                if (gl.atlas && g.cp != U'\t') {
+                    const Rect& uv = gl.uv;
+                    const Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
+                    const float gl0 = snapX(x + static_cast<float>(gl.left) * u);
+                    const float gr = gl0 + static_cast<float>(gl.width) * u;
+                    const float gt = lineTop - static_cast<float>(gl.top) * u;
+                    const float gb = gt - static_cast<float>(gl.height) * u;
+                    const Vector3 corners[4] = {toWorld.MultiplyPoint3x4({gl0, gt, 0}), toWorld.MultiplyPoint3x4({gr, gt, 0}),
+                                                toWorld.MultiplyPoint3x4({gr, gb, 0}), toWorld.MultiplyPoint3x4({gl0, gb, 0})};
+                    DrawQuad(corners, uvs, g.color, UiMaterial(gl.atlas), v);
+                    ++stats_.glyphs;
+                }
+                x += advance(k);
+            }
+            top -= lineH;
+        }
+        ++stats_.graphics;
+        return;
+    }
+
+    const BitmapFont& font = BitmapFont::Get();
+    const float s = static_cast<float>(t.fontSize) / static_cast<float>(BitmapFont::kLineHeight);
+    auto advance = [&](size_t i) { return (BitmapFont::kAdvance + (glyphs[i].bold ? 1 : 0)) * s; };
+    const std::vector<TextLine> lines = WrapLines(glyphs, maxW, s, advance);
+    const float lineH = BitmapFont::kLineHeight * s * t.lineSpacing;
+    float top = blockTop(lineH * static_cast<float>(lines.size()));
     const std::shared_ptr<Material> atlasMat = UiMaterial(font.atlas());
     const float gw = BitmapFont::kGlyphWidth * s, gh = BitmapFont::kGlyphHeight * s;
-    for (const Line& ln : lines) {
+    for (const TextLine& ln : lines) {
         const float inkW = ln.width > 0 ? ln.width - s : 0;   // the last advance's gap is not ink
-        float x = col == 0 ? box.xMin() : (col == 1 ? box.center().x - inkW * 0.5f : box.xMax() - inkW);
+        float x = lineLeft(inkW);
         const float glyphTop = top - (lineH - gh) * 0.5f;
         for (size_t k = ln.begin; k < ln.end; ++k) {
             const RichGlyph& g = glyphs[k];
@@ -669,7 +737,7 @@ void FrameRenderer::DrawText(Text& t, const View& v) {
                 }
                 ++stats_.glyphs;
             }
-            x += advance(g);
+            x += advance(k);
         }
         top -= lineH;
     }

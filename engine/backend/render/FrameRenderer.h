@@ -14,9 +14,10 @@
 //      and world canvases through their camera. Images (sprite or plain
 //      colour, CanvasGroup alpha, preserveAspect, horizontal / vertical /
 //      radial fills; sliced and tiled ones draw as simple) and Text in a
-//      built-in bitmap font (printable ASCII, other characters as boxes;
+//      TrueType font rasterised at its size on screen (or, without one, a
+//      built-in bitmap font of printable ASCII with boxes for the rest);
 //      wrapped at spaces; rich-text <b> and <color> honoured, other tags
-//      and italics dropped).
+//      and italics dropped.
 //
 // Axis-aligned quads drawn with the built-in textured shaders (alpha or
 // opaque blend), tinted or not, take a vectorised fast path, which reads a
@@ -38,6 +39,9 @@
 #include "engine/draw/RenderTexture.h"
 
 namespace engine {
+namespace render {
+class TrueTypeFont;
+}
 
 class Camera;
 class Canvas;
@@ -79,6 +83,11 @@ public:
     bool WritePNG(const std::string& path) const;
 
     const FrameStats& stats() const { return stats_; }
+    // Text is drawn in TrueTypeFont::Default() unless told otherwise (the
+    // built-in bitmap font when that is missing).
+    void UseBuiltInFont();
+    void SetFont(std::shared_ptr<render::TrueTypeFont> font);
+
     // Tests compare both paths; on by default.
     void SetFastPaths(bool on) { fast_ = on; }
 
@@ -109,6 +118,8 @@ private:
     int requestedW_ = 0, requestedH_ = 0;
     std::shared_ptr<RenderTexture> target_;
     bool fast_ = true;
+    std::shared_ptr<render::TrueTypeFont> font_;
+    bool fontChosen_ = false;
     FrameStats stats_;
     Mesh mesh_;
     uint64_t renders_ = 0;

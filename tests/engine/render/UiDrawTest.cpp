@@ -157,6 +157,7 @@ TEST(FrameRendererUi, TextIsDrawnInTheBuiltInFontWhereItsAlignmentPutsIt) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Scene sc;
+        sc.fr.UseBuiltInFont();
         auto& canvas = sc.AddCanvas();
         auto& rt = sc.AddRect(canvas.transform(), "Label", r.pos, r.size);
         auto& t = rt.gameObject().AddComponent<engine::Text>();
