@@ -446,6 +446,38 @@ void DrawGlasses(Canvas& c, Rgba lens) {
     c.Fill(Capsule({230, 54}, {250, 44}, 4), rim);
 }
 
+void DrawScarf(Canvas& c, Rgba base, Rgba stripe) {
+    // 256 × 128: a knitted band round the neck, dipping in the middle, and
+    // one end hanging down at the front.
+    Sdf band = Curve({{14, 34}, {70, 62}, {128, 72}, {186, 62}, {242, 34}}, 20, 20);
+    Sdf end = Polygon({{150, 66}, {186, 62}, {200, 122}, {162, 126}}, 6);
+    Sdf all = Union(band, end);
+    c.Shadow(all, {0, 5}, 6, 0.25f);
+    auto knit = [=](V2 p, float d) {
+        // Stripes across the band, fine ribs, darker at the edges.
+        bool s = int(std::floor((p.x + 0.6f * p.y) / 22.0f)) % 3 == 0;
+        Rgba k = s ? stripe : base;
+        float rib = 0.92f + 0.08f * std::sin(p.x * 0.9f);
+        return Shade(k, rib * (0.8f + 0.2f * Smooth(0, -10, d)));
+    };
+    c.Fill(end, knit);
+    c.Fill(band, knit);
+    for (float x : {168.0f, 178.0f, 188.0f})   // fringe
+        c.Fill(Capsule({x - 2, 122}, {x, 127}, 2.5f), Shade(base, 0.85f));
+    c.Fill(Curve({{30, 30}, {80, 50}, {128, 56}, {176, 50}, {226, 30}}, 3, 3), Hex(0xFFFFFF, 0.25f));
+}
+
+void DrawLens(Canvas& c, Rgba lens) {
+    // 128 × 128: one round lens in its rim, with a short stub of the bridge.
+    const Rgba rim = Hex(0x2B2B33);
+    c.Fill(Circle({64, 64}, 52), [=](V2 p, float) {
+        float t = Clamp01((p.y - 12) / 104);
+        return Rgba{lens.r, lens.g, lens.b, lens.a * (0.8f + 0.2f * t)};
+    });
+    c.Fill(Ellipse({48, 44}, 16, 9), Hex(0xFFFFFF, 0.5f));
+    c.Fill(Ring(Circle({64, 64}, 52), 6), rim);
+}
+
 // ---- UI ------------------------------------------------------------------
 
 void DrawButton(Canvas& c) {
@@ -502,6 +534,10 @@ int WritePictures(const std::string& dir) {
         {"bow_red.png", 256, 256, DrawBow},
         {"glasses_dark.png", 256, 128, [](Canvas& c) { DrawGlasses(c, Hex(0x30343F, 0.85f)); }},
         {"glasses_pink.png", 256, 128, [](Canvas& c) { DrawGlasses(c, Hex(0xF49AC1, 0.7f)); }},
+        {"scarf_red.png", 256, 128, [](Canvas& c) { DrawScarf(c, Hex(0xD93A3A), Hex(0xF6E7D8)); }},
+        {"scarf_blue.png", 256, 128, [](Canvas& c) { DrawScarf(c, Hex(0x3A6FD9), Hex(0xF6E7D8)); }},
+        {"lens_dark.png", 128, 128, [](Canvas& c) { DrawLens(c, Hex(0x30343F, 0.85f)); }},
+        {"lens_pink.png", 128, 128, [](Canvas& c) { DrawLens(c, Hex(0xF49AC1, 0.7f)); }},
         {"button.png", 512, 160, DrawButton},
         {"tick.png", 256, 256, DrawTick},
         {"panel.png", 512, 512, DrawPanel},

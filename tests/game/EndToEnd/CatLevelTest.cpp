@@ -177,6 +177,8 @@ TEST_F(CatLevel, TheRecordedPlayReplaysInTheGameExecutable) {
     const fs::path dir = fs::path(h.dataDir()) / "replay";
     fs::create_directories(dir);
     { std::ofstream(dir / "play.txt") << script.str(); }
+    // Kept where asked, to replay the level by hand (--script).
+    if (const char* keep = std::getenv("GAME_KEEP_REPLAY")) std::ofstream(keep) << script.str();
     // The short run opens the window on SDL's dummy drivers (paced in real
     // time); the whole level runs headless.
     auto run = [&](const std::string& data, int frame, const std::string& png, bool window) {
