@@ -316,6 +316,27 @@ void DrawFoam(Canvas& c) {
     }
 }
 
+void DrawCatFoam(Canvas& c) {
+    // Lather over the whole cat, same outline and placement as cat_clean.png:
+    // a soft white base packed with small foam cells.
+    Sdf cat = CatSilhouette();
+    c.Fill(cat, [](V2 p, float d) {
+        float n = Fbm(p.x / 20.0f, p.y / 20.0f, 3, 0xF0A3u);
+        Rgba w = Mix(Hex(0xFFFFFF), Hex(0xD7E8F5), Clamp01(n * 1.2f - 0.2f));
+        return Rgba{w.r, w.g, w.b, 0.92f * Smooth(1.0f, -3.0f, d)};
+    });
+    for (uint32_t i = 0; i < 420; i++) {
+        V2 at{90.0f + float(Hash(i * 3 + 11) % 340), 50.0f + float(Hash(i * 3 + 12) % 450)};
+        float r = 7.0f + float(Hash(i * 3 + 13) % 13);
+        c.Fill(Intersect(Circle(at, r), cat), [=](V2 p, float d) {
+            V2 q = (p - at) * (1 / r);
+            Rgba w = Mix(Hex(0xFFFFFF), Hex(0xC9DDEE), Clamp01(0.5f + 0.35f * (q.x + q.y)));
+            return Mix(w, Hex(0xA3C2DC), Smooth(-2.0f, 0.0f, d));
+        }, 1.0f);
+        c.Fill(Intersect(Circle(at + V2{-r * 0.35f, -r * 0.35f}, r * 0.22f), cat), Hex(0xFFFFFF, 0.95f), 1.0f);
+    }
+}
+
 void DrawWaterDrop(Canvas& c) {
     Sdf drop = SmoothUnion(Circle({128, 160}, 72), Polygon({{128, 20}, {78, 120}, {178, 120}}), 30);
     c.Fill(drop, [](V2 p, float d) {
@@ -523,6 +544,7 @@ int WritePictures(const std::string& dir) {
         {"cat_clean.png", 512, 512, DrawCat},
         {"cat_dirt.png", 512, 512, DrawCatDirt},
         {"foam.png", 256, 256, DrawFoam},
+        {"cat_foam.png", 512, 512, DrawCatFoam},
         {"bubble.png", 128, 128, [](Canvas& c) { DrawBubble(c, {64, 64}, 60, 0.15f); }},
         {"water_drop.png", 256, 256, DrawWaterDrop},
         {"sponge.png", 256, 256, DrawSponge},
