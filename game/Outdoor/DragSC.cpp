@@ -1,0 +1,66 @@
+#include "game/Outdoor/DragSC.h"
+
+void DragSC::Reflect(engine::TypeInfo<DragSC>& t) {
+    t.Base<engine::Component>();
+    t.Field("is_dragable", &DragSC::is_dragable);
+    t.Field("is_allowed_to_return", &DragSC::is_allowed_to_return);
+    t.Field("isPointerDown", &DragSC::isPointerDown);
+    t.Field("isSlowedDragging", &DragSC::isSlowedDragging);
+    t.Field("DragSpeed", &DragSC::DragSpeed);
+    t.Field("dragLimits", &DragSC::dragLimits);
+    t.Field("old_position", &DragSC::old_position);
+    t.Field("old_scale", &DragSC::old_scale);
+    t.Field("screenPoint", &DragSC::screenPoint);
+    t.Field("offset", &DragSC::offset);
+    t.Field("spriteForInput", &DragSC::spriteForInput);
+    t.Field("vibratorAnim", &DragSC::vibratorAnim);
+    t.Field("canVibrate", &DragSC::canVibrate);
+    t.Field("_vibType", &DragSC::_vibType);
+    t.Field("itemIndication", &DragSC::itemIndication);
+    t.Field("indicationAnimator", &DragSC::indicationAnimator);
+    t.Field("isRotateable", &DragSC::isRotateable);
+    t.Field("flipRotation", &DragSC::flipRotation);
+    t.Field("flipable", &DragSC::flipable);
+    t.Field("defScale", &DragSC::defScale);
+    t.Field("flipableItem", &DragSC::flipableItem);
+    t.Field("baseZRotation", &DragSC::baseZRotation);
+    t.Field("movBasedPar", &DragSC::movBasedPar);
+    t.Field("nonMovBasedPar", &DragSC::nonMovBasedPar);
+    t.Field("par", &DragSC::par);
+    t.Field("parSound", &DragSC::parSound);
+    t.Field("lastPosition", &DragSC::lastPosition);
+    t.Field("lastMoveTime", &DragSC::lastMoveTime);
+    t.Field("movementThreshold", &DragSC::movementThreshold);
+    t.Field("stopDelay", &DragSC::stopDelay);
+    t.Field("_scratchCard", &DragSC::_scratchCard);
+    t.Field("changeSortingOrder", &DragSC::changeSortingOrder);
+    t.Field("targetSortingOrder", &DragSC::targetSortingOrder);
+    t.Field("startOrder", &DragSC::startOrder);
+    t.Field("hasToMoveEnv", &DragSC::hasToMoveEnv);
+    t.Field("env", &DragSC::env);
+    t.Field("min_X", &DragSC::min_X);
+    t.Field("max_X", &DragSC::max_X);
+    t.Field("min_Y", &DragSC::min_Y);
+    t.Field("max_Y", &DragSC::max_Y);
+    t.Field("deadZone_x", &DragSC::deadZone_x);
+    t.Field("deadZone_y", &DragSC::deadZone_y);
+    t.Field("envMoveSpeed", &DragSC::envMoveSpeed);
+    t.Field("useBounds", &DragSC::useBounds);
+    t.Field("minBounds", &DragSC::minBounds);
+    t.Field("maxBounds", &DragSC::maxBounds);
+    t.Field("maxTilt", &DragSC::maxTilt);
+    t.Field("tiltLerp", &DragSC::tiltLerp);
+    t.Field("neutralPushDeg", &DragSC::neutralPushDeg);
+    t.Field("neutralDeadZoneViewport", &DragSC::neutralDeadZoneViewport);
+    t.Field("tiltByVelocity", &DragSC::tiltByVelocity);
+    t.Field("speedToTilt", &DragSC::speedToTilt);
+    t.Field("useInitialViewportAsNeutral", &DragSC::useInitialViewportAsNeutral);
+    t.Field("customNeutralViewportX", &DragSC::customNeutralViewportX);
+    t.Field("_neutralViewportX", &DragSC::_neutralViewportX);
+    t.Field("_lastViewportX", &DragSC::_lastViewportX);
+    t.Field("_smoothedVSpeed", &DragSC::_smoothedVSpeed);
+    t.Field("toolTip", &DragSC::toolTip);
+    t.Field("cam", &DragSC::cam);
+}
+
+ENGINE_REGISTER_TYPE(DragSC, "DragSC")
