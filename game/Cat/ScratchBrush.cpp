@@ -43,7 +43,7 @@ void ScratchBrush::InitScratchGeometry(SizeFrom kind, const Vantrel::ScratchCard
     triangle = Triangle({-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {0, 0}, {0, 1}, {1, 1});
 }
 
-void ScratchBrush::StrokeStep(Vantrel::ScratchCard& card, Vector2 pixel, Stroke stroke, LineRule rule) {
+ScratchBrush::Stamp ScratchBrush::StrokeStep(Vantrel::ScratchCard& card, Vector2 pixel, Stroke stroke, LineRule rule) {
     float unused = 0;
     float& acc = stroke.accDistance ? *stroke.accDistance : unused;
     if (!stroke.hasLastScratch) {
@@ -51,7 +51,7 @@ void ScratchBrush::StrokeStep(Vantrel::ScratchCard& card, Vector2 pixel, Stroke 
         stroke.lastScratchPos = pixel;
         stroke.hasLastScratch = true;
         acc = 0;
-        return;
+        return Stamp::Hole;
     }
     const float d = Vector2::Distance(stroke.lastScratchPos, pixel);
     bool draw = false;
@@ -63,10 +63,11 @@ void ScratchBrush::StrokeStep(Vantrel::ScratchCard& card, Vector2 pixel, Stroke 
         case LineRule::Kind::Either: draw = d >= rule.spacing || d >= rule.minDistance; break;
         case LineRule::Kind::Beyond: draw = d > rule.spacing; break;
     }
-    if (!draw) return;
+    if (!draw) return Stamp::None;
     card.ScratchLine(stroke.lastScratchPos, pixel);
     stroke.lastScratchPos = pixel;
     if (rule.kind == LineRule::Kind::Accumulated) acc = 0;
+    return Stamp::Line;
 }
 
 void ScratchBrush::NewStroke(Stroke stroke) {

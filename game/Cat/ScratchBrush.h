@@ -48,9 +48,12 @@ public:
                                     engine::Vector2& imageSize, engine::Vector2& boundsSize, bool& isCanvasOverlay,
                                     Triangle& triangle);
 
+    // What one stroke step stamped.
+    enum class Stamp { None, Hole, Line };
+
     // One stamp at `pixel`: a hole when no stroke has begun, else a line from
     // the last stamp when the rule holds (otherwise the last stamp stays).
-    static void StrokeStep(Vantrel::ScratchCard& card, engine::Vector2 pixel, Stroke stroke, LineRule rule);
+    static Stamp StrokeStep(Vantrel::ScratchCard& card, engine::Vector2 pixel, Stroke stroke, LineRule rule);
     // The next stroke starts with a hole.
     static void NewStroke(Stroke stroke);
 
