@@ -215,7 +215,9 @@ private:
     void Release() {
         if (!h_) return;
         auto& p = h_.promise();
-        if (h_.done() || p.abandoned) {
+        // Still awaited: the awaiting coroutine's frame is being destroyed,
+        // and nothing could resume it any more, so this task goes with it.
+        if (h_.done() || p.abandoned || p.parent) {
             if (h_.done() && p.exc) detail::ReportUnobserved(p, "task");
             h_.destroy();
         } else {

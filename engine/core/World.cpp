@@ -275,8 +275,18 @@ World::~World() {
             }
         }
     }
-    for (auto& w : waits_) w->cancelled = true;
-    for (auto& w : newWaits_) w->cancelled = true;
+    // Task chains still waiting go with the world: detached ones are freed
+    // (the tasks they await with them), held ones are left to their holders.
+    for (auto* list : {&waits_, &newWaits_})
+        for (auto& w : *list) {
+            if (w->cancelled) continue;
+            w->cancelled = true;
+            w->promise->wait = nullptr;
+            detail::PromiseBase* root = w->promise->Root();
+            if (root->slot) continue;
+            if (root->detached) root->handle.destroy();
+            else root->abandoned = true;
+        }
     updaters_.clear();
     lateUpdaters_.clear();
     fixedUpdaters_.clear();
