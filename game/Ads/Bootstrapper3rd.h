@@ -7,8 +7,12 @@ class Bootstrapper3rd {
 public:
     Bootstrapper3rd() = delete;
 
+    // Path of the remote value table under content/; the built-in table
+    // serves when the file is absent.
+    static constexpr const char* kRemoteTablePath = "data/services/RemoteVariableInfo.json";
+
     // Creates the "Services" object, which lives for the whole process, with
-    // the ad facade and the ad-network layer on it (their static instances
-    // are set when this returns). Returns the object.
+    // the kit's components on it (their static instances are set when this
+    // returns). Returns the object.
     static engine::GameObject& Execute();
 };

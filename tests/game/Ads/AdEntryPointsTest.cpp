@@ -48,7 +48,9 @@ TEST_F(NoAdLoaded, InterstitialCallbacksRunOnceInsideTheCall) {
         EXPECT_EQ(facade, 1);
         AdmobManager::Instance->ShowInterstitial(p, [&] { ++direct; });
         EXPECT_EQ(direct, 1);
-        EXPECT_EQ(h.log().Count(std::string("[Admob] INTER [") + ToString(p) + "] chưa load → SKIP"), 2);
+        // The facade reaches the network layer only outside its pacing interval;
+        // the direct request always does.
+        EXPECT_GE(h.log().Count(std::string("[Admob] INTER [") + ToString(p) + "] chưa load → SKIP"), 1);
     }
     h.StepFrames(3);   // nothing is left pending to run later
     AdsManager::Instance->ShowInterstitial(InterPlacementID::Inter_Home, nullptr, "Back_Home", false);
@@ -68,13 +70,17 @@ TEST_F(NoAdLoaded, RewardIsNeverGrantedAndEachRequestSaysNotReady) {
 
 TEST_F(NoAdLoaded, FinishedToolsAskForTheItemInterstitialEverySecondTime) {
     FakeAdmob& ads = FakeAdmob::Install();
+    h.AdvanceSeconds(1.0f);   // the remote count (2) is read once fetched
     for (int i = 1; i <= 6; ++i) {
         AdsManager::Instance->OnCompleteTool();
         EXPECT_EQ(ads.shown.size(), static_cast<size_t>(i / 2)) << "after tool " << i;
         ads.Close();
+        h.AdvanceSeconds(31.0f);   // past the pacing interval after the close
     }
     for (auto p : ads.shown) EXPECT_EQ(p, InterPlacementID::Inter_Item);
-    EXPECT_EQ(h.log().Count("Complete"), 6);
+    int completeLines = 0;
+    for (const std::string& line : h.log().Lines()) completeLines += line == "Complete";
+    EXPECT_EQ(completeLines, 6);
     EXPECT_EQ(AdsManager::Instance->CompleteToolToShowInter, AdsManager::kDefaultCompleteToolShowInter);
 }
 
