@@ -1,5 +1,7 @@
 #include "game/Core/Tool.h"
 
+#include <utility>
+
 #include "engine/tween/TransformTweens.h"
 
 using engine::tween::Ease;
@@ -13,7 +15,11 @@ void Tool::OnEnable() {
         _dragController->OnDragEnd.Add(this, &Tool::OnDraggingEnd);
     }
     if (setStartPosition) {
-        engine::tween::LocalJump(transform(), startPosition, 1.0f, 1, 0.5f).OnComplete([this] { isBusy = false; });
+        entering_ = true;
+        engine::tween::LocalJump(transform(), startPosition, 1.0f, 1, 0.5f).OnComplete([this] {
+            entering_ = false;
+            isBusy = false;
+        });
         startEulerAngles = transform().eulerAngles();
     }
     if (!audioSource) {
@@ -48,11 +54,15 @@ void Tool::IsDraggable(bool isDraggable) {
 
 void Tool::ResetTool(std::function<void()> onReset) {
     if (!canReturnToCenter) return;
+    // A release during the entry jump kills it: the glide back lands the
+    // tool instead, or it would stay busy for good.
+    const bool landing = std::exchange(entering_, false);
     engine::tween::Kill(transform());
     engine::tween::Rotate(transform(), startEulerAngles, 0.2f).SetEase(Ease::OutSine);
     engine::tween::LocalMove(transform(), startPosition, 0.4f)
         .SetEase(Ease::InOutSine)
-        .OnComplete([onReset = std::move(onReset)] {
+        .OnComplete([this, landing, onReset = std::move(onReset)] {
+            if (landing) isBusy = false;
             if (onReset) onReset();
         });
 }

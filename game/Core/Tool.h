@@ -47,4 +47,7 @@ public:
     void OnDisable() override;
 
     static void Reflect(engine::TypeInfo<Tool>& t);
+
+private:
+    bool entering_ = false;   // the entry jump has not landed yet
 };

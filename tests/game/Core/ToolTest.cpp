@@ -86,6 +86,18 @@ TEST_F(ToolTest, ActivationShowsTheBarJumpsInAndForwardsDrags) {
     EXPECT_NEAR(engine::Mathf::DeltaAngle(0, toolObject.transform().eulerAngles().z), 0.0f, 1e-3f);
 }
 
+TEST_F(ToolTest, AReleaseDuringTheEntryJumpStillLandsTheTool) {
+    toolObject.SetActive(true);
+    h.AdvanceSeconds(0.2f);
+    ASSERT_TRUE(tool->isBusy);
+    h.touch(0).Down(Px(toolObject.transform().position()));
+    h.touch(0).Up();
+    ASSERT_EQ(tool->ends, 1);
+    h.AdvanceSeconds(0.5f);
+    ExpectNear(toolObject.transform().localPosition(), {1, -2, 0});
+    EXPECT_FALSE(tool->isBusy);
+}
+
 TEST_F(ToolTest, WithoutStartPositionBusyKeepsItsSceneValue) {
     tool->setStartPosition = false;
     Enter();
