@@ -2,33 +2,25 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/Core/SlotPiece.h"
 #include "game/FirePlace/DecorItem.h"
 
 using engine::Vector3;
 using engine::tween::Ease;
 
 float DragDecor::GetTime(Vector3 start, Vector3 end, float speed) {
-    if (!(speed > 0.0f)) return 0.3f;
-    return engine::Mathf::Clamp(Vector3::Distance(start, end) / speed, 0.3f, 1.2f);
+    return slotpiece::ClampedFlyTime(start, end, speed);
 }
 
 void DragDecor::OnEnable() {
-    if (!_dragController) _dragController = GetComponent<DragController>();
-    if (_dragController) {
-        _dragController->OnDragStart.Add(this, &DragDecor::OnDraggingStart);
-        _dragController->OnDraging.Add(this, &DragDecor::OnDragging);
-        _dragController->OnDragEnd.Add(this, &DragDecor::OnDraggingEnd);
-    }
+    slotpiece::Connect(*this, _dragController);
     if (!audioSource) audioSource = &gameObject().AddComponent<engine::AudioSource>();
     startRotation = transform().eulerAngles();
     startScale = transform().localScale().x;
 }
 
 void DragDecor::OnDisable() {
-    if (!_dragController) return;
-    _dragController->OnDragStart.Remove(this, &DragDecor::OnDraggingStart);
-    _dragController->OnDraging.Remove(this, &DragDecor::OnDragging);
-    _dragController->OnDragEnd.Remove(this, &DragDecor::OnDraggingEnd);
+    slotpiece::Disconnect(*this, _dragController);
 }
 
 void DragDecor::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/Core/SlotPiece.h"
 #include "game/Window/LevelController_Window.h"
 #include "game/Window/Window_Frame.h"
 
@@ -9,17 +10,11 @@ using engine::Vector3;
 using engine::tween::Ease;
 
 float Window_DragFrame::GetTime(Vector3 start, Vector3 end, float speed) {
-    if (!(speed > 0.0f)) return 0.3f;
-    return engine::Mathf::Clamp(Vector3::Distance(start, end) / speed, 0.3f, 1.2f);
+    return slotpiece::ClampedFlyTime(start, end, speed);
 }
 
 void Window_DragFrame::OnEnable() {
-    if (!_dragController) _dragController = GetComponent<DragController>();
-    if (_dragController) {
-        _dragController->OnDragStart.Add(this, &Window_DragFrame::OnDraggingStart);
-        _dragController->OnDraging.Add(this, &Window_DragFrame::OnDragging);
-        _dragController->OnDragEnd.Add(this, &Window_DragFrame::OnDraggingEnd);
-    }
+    slotpiece::Connect(*this, _dragController);
     if (!audioSource) audioSource = &gameObject().AddComponent<engine::AudioSource>();
     startRotation = transform().eulerAngles();
     startScale = transform().localScale().x;
@@ -27,10 +22,7 @@ void Window_DragFrame::OnEnable() {
 }
 
 void Window_DragFrame::OnDisable() {
-    if (!_dragController) return;
-    _dragController->OnDragStart.Remove(this, &Window_DragFrame::OnDraggingStart);
-    _dragController->OnDraging.Remove(this, &Window_DragFrame::OnDragging);
-    _dragController->OnDragEnd.Remove(this, &Window_DragFrame::OnDraggingEnd);
+    slotpiece::Disconnect(*this, _dragController);
 }
 
 void Window_DragFrame::Start() {

@@ -2,23 +2,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/Core/SlotPiece.h"
 #include "game/Window/LevelController_Glass.h"
 
 using engine::Vector3;
 using engine::tween::Ease;
 
 float Window_DragGlasses::GetTime(Vector3 start, Vector3 end, float speed) {
-    if (!(speed > 0.0f)) return 0.3f;
-    return engine::Mathf::Clamp(Vector3::Distance(start, end) / speed, 0.3f, 1.2f);
+    return slotpiece::ClampedFlyTime(start, end, speed);
 }
 
 void Window_DragGlasses::OnEnable() {
-    if (!_dragController) _dragController = GetComponent<DragController>();
-    if (_dragController) {
-        _dragController->OnDragStart.Add(this, &Window_DragGlasses::OnDraggingStart);
-        _dragController->OnDraging.Add(this, &Window_DragGlasses::OnDragging);
-        _dragController->OnDragEnd.Add(this, &Window_DragGlasses::OnDraggingEnd);
-    }
+    slotpiece::Connect(*this, _dragController);
     if (!audioSource) audioSource = &gameObject().AddComponent<engine::AudioSource>();
     startRotation = transform().eulerAngles();
     startScale = transform().localScale().x;
@@ -26,10 +21,7 @@ void Window_DragGlasses::OnEnable() {
 }
 
 void Window_DragGlasses::OnDisable() {
-    if (!_dragController) return;
-    _dragController->OnDragStart.Remove(this, &Window_DragGlasses::OnDraggingStart);
-    _dragController->OnDraging.Remove(this, &Window_DragGlasses::OnDragging);
-    _dragController->OnDragEnd.Remove(this, &Window_DragGlasses::OnDraggingEnd);
+    slotpiece::Disconnect(*this, _dragController);
 }
 
 void Window_DragGlasses::Start() {
