@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
+#include "game/Core/DragController.h"
+
+// Glass cloth (aquarium template): holds its scene data; every operation does nothing.
+class Aquarium_GlassCloth : public engine::Component {
+public:
+    engine::Ref<DragController> _dragController;
+    engine::Ref<engine::SpriteRenderer> _renderer;
+    engine::Ref<engine::Collider2D> _collider;
+    float moveSpeed = 0.0f;
+    engine::Ref<engine::GameObject> EffectOb;
+    std::shared_ptr<engine::AudioClip> soundClip;
+    engine::Vector3 startRotation;
+    engine::Vector3 startPosition;
+    bool isActive = false;
+    std::function<void()> OnProgress;
+    std::shared_ptr<engine::Sprite> originalSprite;
+    std::shared_ptr<engine::Sprite> replacedSprite;
+    bool isOnGlass = false;
+
+    void OnDraggingStart();
+    void OnDragging(engine::Vector3 pos);
+    void OnDraggingEnd();
+    void IsDraggable(bool isdraggable);
+    void Disable();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+    static void Reflect(engine::TypeInfo<Aquarium_GlassCloth>& t);
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "game/Template/ILevelState.h"
+
+class Aquarium_Bubble;
+class CleaningProgressBar;
+class PaintDrag;
+class Spunge;
+
+// Fridge step of the template kitchen (clean soap): scene data for
+// its level controller; OnEnter and OnExit leave the scene as it is.
+class FridgeState_CleanSoap : public engine::Component, public ILevelState {
+public:
+    engine::Ref<Spunge> alcoholCleaner;
+    float stateTransitionDelay = 0.0f;
+    engine::Ref<engine::Animator> sprayAnimator;
+    std::vector<engine::Ref<Aquarium_Bubble>> allBubbles;
+    engine::Ref<engine::GameObject> tool;
+    engine::Ref<PaintDrag> cleanerSpunge;
+    engine::Ref<engine::GameObject> scracthCardObj;
+    engine::Ref<engine::GameObject> ProgressBar;
+    engine::Ref<engine::GameObject> cleanFridge;
+    engine::Ref<CleaningProgressBar> progressBar;
+    bool isAlreadyTransitioning = false;
+    engine::Ref<engine::GameObject> bubblesParent;
+    engine::Ref<engine::GameObject> dirtyStateDummy;
+    int stillDisable = 0;
+    int requiredBubblesToClear = 0;
+
+    void OnEnter() override;
+    void EnableCleanCabinet();
+    void OnExit() override;
+    void OnAllSurfaceBubbled();
+    void CheckIfSurfaceIsComplete();
+    void Step_SpraySoap();
+    void OnProgress_SpraySoap();
+
+    void Update() override;
+
+    static void Reflect(engine::TypeInfo<FridgeState_CleanSoap>& t);
+};

@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "game/Core/ScratchCard/ScratchCard.h"
+#include "game/Core/ScratchCard/ScratchCardManager.h"
+#include "game/Template/ILevelState.h"
+
+class CleaningProgressBar;
+class PaintDrag;
+class RespectiveToolScratchCardParam;
+class ToolAnimator2D;
+
+// Mirror step of the template bathroom (droplet state): scene data for
+// its level controller; OnEnter and OnExit leave the scene as it is.
+class MirrorState_DropletState : public engine::Component, public ILevelState {
+public:
+    float cleaningProgress = 0.0f;
+    float stateTransitionDelay = 0.0f;
+    bool isAlreadyTransitioning = false;
+    engine::Ref<ToolAnimator2D> freeToolAnimator;
+    engine::Ref<ToolAnimator2D> rewardedToolAnimator;
+    engine::Ref<engine::GameObject> freeToolTip;
+    engine::Ref<engine::GameObject> rewardedToolTip;
+    engine::Ref<CleaningProgressBar> progressBar;
+    engine::Ref<CleaningProgressBar> freeToolProgressBar;
+    engine::Ref<CleaningProgressBar> rewardedToolProgressBar;
+    bool isProgressBarRewardedActive = false;
+    bool isProgressBarFreeActive = false;
+    engine::Ref<Vantrel::ScratchCard> scratchCard;
+    engine::Ref<engine::GameObject> scratchCardObj;
+    engine::Ref<Vantrel::ScratchCardManager> _scratchCardManager;
+    engine::Ref<engine::SpriteRenderer> _scratchCardSurfaceSprite;
+    engine::Ref<PaintDrag> paintDragFree;
+    engine::Ref<PaintDrag> paintDragRewarded;
+    bool isRewarded = false;
+    std::vector<engine::Ref<engine::GameObject>> rewardedToolThings;
+    std::vector<engine::Ref<engine::GameObject>> freeToolThings;
+    engine::Ref<engine::GameObject> toolsPanel;
+    engine::Ref<engine::GameObject> floatedRewarded;
+    engine::Ref<RespectiveToolScratchCardParam> _customFreeParam;
+    engine::Ref<RespectiveToolScratchCardParam> _customRewardedParam;
+    float cleaningAmount = 0.0f;
+    engine::Ref<engine::GameObject> LessSoapyState;
+    engine::Ref<engine::GameObject> MoreSoapyState;
+    std::shared_ptr<engine::Sprite> SoapySprite;
+    std::shared_ptr<engine::Sprite> LessSoapySprite;
+    float initialDelayBeforeChecking = 0.0f;
+    float initialDelayTimer = 0.0f;
+    bool canCheckProgress = false;
+    bool isAtPanel = false;
+    engine::Ref<engine::Transform> FreeToolTransform;
+    engine::Ref<engine::Transform> RewardedToolTransform;
+    float delayToStartFollowing = 0.0f;
+    engine::Ref<engine::GameObject> DropletLayer;
+    engine::Ref<engine::GameObject> ScratchCardSprite;
+    engine::Ref<engine::GameObject> DummyLayer;
+
+    void OnEnter() override;
+    void EnableScratchCardSprite();
+    void OnExit() override;
+    void OnClickFree();
+    void OnClickRewarded();
+    void EnableRespectiveToolSettings();
+    void EnableFreeToolThings();
+    void EnableRewardedToolThings();
+    void DisableFreeToolThings();
+    void DisableRewardedToolThings();
+    void AllScratchCardSurfaceCleaned();
+
+    void Update() override;
+
+    static void Reflect(engine::TypeInfo<MirrorState_DropletState>& t);
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "game/Template/ILevelState.h"
+
+// Stove step of the template kitchen (skin selection): scene data for
+// its level controller; OnEnter and OnExit leave the scene as it is.
+class StoveState_SkinSelection : public engine::Component, public ILevelState {
+public:
+    std::vector<engine::Ref<engine::GameObject>> skins;
+    std::vector<engine::Ref<engine::GameObject>> pans;
+    std::vector<engine::Ref<engine::GameObject>> pans2;
+    std::vector<engine::Ref<engine::GameObject>> pans3;
+    std::vector<engine::Ref<engine::GameObject>> pans0;
+    engine::Ref<engine::GameObject> skinsPanel;
+    engine::Ref<engine::GameObject> NextButton;
+    engine::Ref<engine::GameObject> cleanDefaultSink;
+
+    void OnEnter() override;
+    void MustDeactivateLoadingPanel();
+    void EnableRespectivePan();
+    void OnExit() override;
+    void EnableSkinsPanel();
+    void OnClickNext();
+    void OnClickSkins(int index);
+    void SetSkinOnPref(int _index);
+
+    static void Reflect(engine::TypeInfo<StoveState_SkinSelection>& t);
+};
