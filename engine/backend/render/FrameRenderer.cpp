@@ -683,6 +683,8 @@ void FrameRenderer::DrawText(Text& t, const View& v) {
         const std::vector<TextLine> lines = WrapLines(glyphs, maxW, 0.0f, advance);
         const float lineH = static_cast<float>(font.LineSkip(px, false)) * u * t.lineSpacing;
         float top = blockTop(lineH * static_cast<float>(lines.size()));
+        const Texture2D* atlasOf = nullptr;   // glyphs share a few atlases: one material lookup per change
+        std::shared_ptr<Material> atlasMat;
         for (const TextLine& ln : lines) {
             float x = lineLeft(ln.width);
             const float lineTop = snapY(top);
@@ -698,7 +700,8 @@ void FrameRenderer::DrawText(Text& t, const View& v) {
                     const float gb = gt - static_cast<float>(gl.height) * u;
                     const Vector3 corners[4] = {toWorld.MultiplyPoint3x4({gl0, gt, 0}), toWorld.MultiplyPoint3x4({gr, gt, 0}),
                                                 toWorld.MultiplyPoint3x4({gr, gb, 0}), toWorld.MultiplyPoint3x4({gl0, gb, 0})};
-                    DrawQuad(corners, uvs, g.color, UiMaterial(gl.atlas), v);
+                    if (gl.atlas.get() != atlasOf) atlasOf = gl.atlas.get(), atlasMat = UiMaterial(gl.atlas);
+                    DrawQuad(corners, uvs, g.color, atlasMat, v);
                     ++stats_.glyphs;
                 }
                 x += advance(k);

@@ -79,8 +79,13 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::Default() {
 
 TrueTypeFont::Face* TrueTypeFont::FaceAt(int pixels, bool bold) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+    // Every glyph of a text asks for the same face: skip the map for it.
+    if (last_ && lastPixels_ == pixels && lastBold_ == bold) return last_;
     auto& slot = faces_[{pixels, bold}];
-    if (slot) return slot.get();
+    if (slot) {
+        last_ = slot.get(), lastPixels_ = pixels, lastBold_ = bold;
+        return last_;
+    }
 #ifdef ENGINE_HAVE_TTF
     const bool own = bold && !bold_.empty();
     TTF_Font* font = TTF_OpenFont((own ? bold_ : regular_).c_str(), pixels);

@@ -57,6 +57,9 @@ private:
 
     std::string regular_, bold_;
     std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces_;
+    Face* last_ = nullptr;   // faces are never dropped, so this stays valid
+    int lastPixels_ = 0;
+    bool lastBold_ = false;
     std::vector<std::shared_ptr<Texture2D>> atlases_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
