@@ -28,11 +28,12 @@ struct AdFacade : ::testing::Test {
     }
     AdsManager& ads() { return *AdsManager::Instance; }
     std::vector<kit::LoggedEvent> Passed() const { return kit::Kit::Get().analytics.EventsNamed("inters_passed_capping_time"); }
+    int entered = 0;   // outlives the requests: a shown ad runs its callback at close
     // Requests Inter_NextLevel as an item button does; returns how often the callback ran inside the call.
     int EnterItem() {
-        int done = 0;
-        ads().ShowInterstitial(InterPlacementID::Inter_NextLevel, [&done] { ++done; }, "Enter Level", false);
-        return done;
+        const int before = entered;
+        ads().ShowInterstitial(InterPlacementID::Inter_NextLevel, [this] { ++entered; }, "Enter Level", false);
+        return entered - before;
     }
 };
 
