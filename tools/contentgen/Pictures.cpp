@@ -1,5 +1,6 @@
 // Every picture of the first level, drawn from shapes and fixed-seed noise.
 #include <cstdio>
+#include <filesystem>
 
 #include "Canvas.h"
 #include "Content.h"
@@ -527,16 +528,26 @@ void DrawPanel(Canvas& c) {
     c.Fill(Ring(Box({256, 256}, {214, 214}, 26), 1.5f), Hex(0xE9C9A4));
 }
 
-struct Job {
-    const char* file;
-    int w, h;
-    std::function<void(Canvas&)> draw;
-};
-
 }  // namespace
 
+int DrawAll(const std::string& dir, const std::vector<PictureJob>& jobs) {
+    int failures = 0;
+    for (const PictureJob& j : jobs) {
+        Canvas c(j.w, j.h);
+        j.draw(c);
+        const std::filesystem::path path = std::filesystem::path(dir) / j.file;
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!c.SavePng(path.string())) {
+            std::fprintf(stderr, "contentgen: cannot write %s\n", path.string().c_str());
+            failures++;
+        }
+    }
+    return failures;
+}
+
 int WritePictures(const std::string& dir) {
-    const std::vector<Job> jobs = {
+    const std::vector<PictureJob> jobs = {
         {"room_background.png", 576, 1024, DrawRoom},
         {"loading_background.png", 576, 1024, DrawLoading},
         {"progress_frame.png", 512, 64, DrawProgressFrame},
@@ -564,17 +575,7 @@ int WritePictures(const std::string& dir) {
         {"tick.png", 256, 256, DrawTick},
         {"panel.png", 512, 512, DrawPanel},
     };
-    int failures = 0;
-    for (const Job& j : jobs) {
-        Canvas c(j.w, j.h);
-        j.draw(c);
-        std::string path = dir + "/" + j.file;
-        if (!c.SavePng(path)) {
-            std::fprintf(stderr, "contentgen: cannot write %s\n", path.c_str());
-            failures++;
-        }
-    }
-    return failures;
+    return DrawAll(dir, jobs);
 }
 
 }  // namespace gen

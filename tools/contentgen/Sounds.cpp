@@ -11,8 +11,9 @@
 namespace gen {
 namespace {
 
-constexpr int kRate = 44100;
 constexpr float kPi = 3.14159265f;
+
+}  // namespace
 
 bool WriteWav(const std::string& path, const std::vector<float>& s) {
     std::vector<uint8_t> b;
@@ -30,6 +31,8 @@ bool WriteWav(const std::string& path, const std::vector<float>& s) {
     bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
     return std::fclose(f) == 0 && ok;
 }
+
+namespace {
 
 // Fixed-seed white noise, -1…1.
 struct NoiseGen {

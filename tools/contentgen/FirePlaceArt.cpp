@@ -1,0 +1,10 @@
+#include "Content.h"
+
+namespace gen {
+
+int WriteFirePlaceContent(const std::string& root) {
+    (void)root;
+    return 0;
+}
+
+}  // namespace gen
