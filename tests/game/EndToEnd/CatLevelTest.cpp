@@ -70,11 +70,11 @@ struct CatLevel : ::testing::Test {
     }
     // The app's start: the ad kit first, then the boot scene, up to the room
     // with the loading screen gone.
-    void BootToRoom() {
+    void BootToRoom(const std::string& room = "Level1_Room") {
         Bootstrapper3rd::Execute();
         engine::SceneManager::LoadScene("Boot");
-        ASSERT_GE(StepUntil([] {
-            return Active() == "Level1_Room" && LoadingScreen::IsExist() && !LoadingScreen::instance->Loading();
+        ASSERT_GE(StepUntil([&] {
+            return Active() == room && LoadingScreen::IsExist() && !LoadingScreen::instance->Loading();
         }), 0) << h.log().Dump();
         h.StepFrame();
         ASSERT_TRUE(LoadingScreen::instance->canvas);
@@ -138,10 +138,12 @@ TEST_F(CatLevel, FromBootThroughTheCatToTheChosenLookAndAgainAfterARestart) {
     EXPECT_TRUE(h.log().Contains("LEVEL COMPLETE: Level1_Room"));
     EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 
+    // The next level's room opens now; the first room keeps the chosen look.
     h.Restart();
-    BootToRoom();
+    BootToRoom("Level2_Room");
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(h.log().Contains("[LevelManager] Every level is complete: opening the last room, Level1_Room"));
+    engine::SceneManager::LoadScene("Level1_Room");
+    h.StepFrame();
     ExpectRoomShowsLook2();
     EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 }

@@ -56,7 +56,7 @@ TEST(BootContent, BootSceneOpensTheRoomAndProgressSurvivesARestart) {
     EXPECT_TRUE(MyVibrator::instance);
     EXPECT_TRUE(AdsManager::Instance);
     ASSERT_TRUE(LevelManager::Instance);
-    ASSERT_EQ(LevelManager::Instance->allLevels.size(), 1u);
+    ASSERT_EQ(LevelManager::Instance->allLevels.size(), 3u);
     ASSERT_EQ(LevelManager::Instance->allLevels[0]->items.size(), 1u);
     EXPECT_EQ(LevelManager::Instance->allLevels[0]->items[0]->id, "cat");
     EXPECT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
@@ -73,8 +73,7 @@ TEST(BootContent, BootSceneOpensTheRoomAndProgressSurvivesARestart) {
     EXPECT_EQ(engine::Prefs::GetInt("LevelComplete_Level1_Room"), 1);
     EXPECT_EQ(Helper::GetCompleteVisualSelect("cat"), 2);
     StartGame("Boot");
-    ASSERT_TRUE(StepUntil(h, [] { return Active() == "Level1_Room"; })) << h.log().Dump();
-    EXPECT_TRUE(h.log().Contains("[LevelManager] Every level is complete: opening the last room, Level1_Room"));
+    ASSERT_TRUE(StepUntil(h, [] { return Active() == "Level2_Room"; })) << h.log().Dump();
 }
 
 TEST(BootContent, LoadingSceneRoadPlaysTheIntroOnceThenOpensTheRoom) {
