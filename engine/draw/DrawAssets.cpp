@@ -104,6 +104,14 @@ std::shared_ptr<void> LoadSprite(const std::string& full, const std::string& ass
         } catch (const std::invalid_argument& e) {
             throw std::runtime_error(assetPath + ": " + e.what());
         }
+        if (j.contains("border")) {
+            auto b = Numbers(j["border"], 4, 4, "border", assetPath);
+            const Vector4 border{b[0], b[1], b[2], b[3]};
+            if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 ||
+                border.x + border.z > s->rect.width || border.y + border.w > s->rect.height)
+                throw std::runtime_error(assetPath + ": \"border\" must be four non-negative texel widths that fit the rect");
+            s->border = border;
+        }
     }
     s->assetPath = assetPath;
     s->name = fs::path(assetPath).stem().string();

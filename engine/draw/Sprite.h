@@ -6,8 +6,9 @@
 // Sprite assets load from a .png (the whole texture, centred pivot, 100
 // pixels per unit) or from a small JSON description:
 //   {"texture": "textures/rug.png", "rect": [0, 0, 256, 128],
-//    "pivot": [0.5, 0.5], "pixelsPerUnit": 100}
-// where only "texture" is required.
+//    "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [16, 16, 16, 16]}
+// where only "texture" is required. The border (left, bottom, right, top,
+// in texels) is the frame a sliced image keeps unstretched.
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,9 @@ public:
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    Vector4 border;   // x left, y bottom, z right, w top
+
+    bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 
     // rect defaults to the whole texture when its size is zero.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},

@@ -23,6 +23,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -538,6 +539,59 @@ void FrameRenderer::DrawImage(Image& img, const View& v) {
     }
     auto P = [&](float s, float t) { return bl + ex * (s0 + (s1 - s0) * s) + ey * (t0 + (t1 - t0) * t); };
     auto UV = [&](float s, float t) { return Vector2{uvr.x + uvr.width * s, uvr.y + uvr.height * t}; };
+
+    if (tex && (img.type == ImageType::Sliced || img.type == ImageType::Tiled) && sp->rect.width > 0 &&
+        sp->rect.height > 0) {
+        const Rect r = img.rectTransform().rect();
+        if (r.width <= 0 || r.height <= 0) return;
+        // Texels to rectangle units, as SetNativeSize sizes an image.
+        float ref = 100.0f;
+        if (Canvas* c = img.canvas())
+            if (auto* sc = c->rootCanvas().GetComponent<CanvasScaler>()) ref = sc->referencePixelsPerUnit;
+        const float unitsPerTexel = sp->pixelsPerUnit > 0 && ref > 0 ? ref / sp->pixelsPerUnit : 1.0f;
+        Mesh m;
+        auto quad = [&](float s0q, float s1q, float t0q, float t1q, float u0, float u1, float v0, float v1) {
+            if (s1q <= s0q || t1q <= t0q) return;
+            const int base = static_cast<int>(m.vertices.size());
+            m.vertices.insert(m.vertices.end(), {P(s0q, t0q), P(s1q, t0q), P(s1q, t1q), P(s0q, t1q)});
+            m.uv.insert(m.uv.end(), {UV(u0, v0), UV(u1, v0), UV(u1, v1), UV(u0, v1)});
+            m.colors.insert(m.colors.end(), 4, col);
+            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        };
+        if (img.type == ImageType::Sliced && sp->hasBorder()) {
+            // Nine parts: the corners keep their size, the edges stretch one way, the centre both;
+            // a rectangle smaller than its borders shrinks them alike.
+            const Vector4 b = sp->border;
+            float l = b.x * unitsPerTexel, rr = b.z * unitsPerTexel, bo = b.y * unitsPerTexel, to = b.w * unitsPerTexel;
+            if (l + rr > r.width) { const float k = r.width / (l + rr); l *= k, rr *= k; }
+            if (bo + to > r.height) { const float k = r.height / (bo + to); bo *= k, to *= k; }
+            const float xs[4] = {0, l / r.width, 1 - rr / r.width, 1};
+            const float ys[4] = {0, bo / r.height, 1 - to / r.height, 1};
+            const float us[4] = {0, b.x / sp->rect.width, 1 - b.z / sp->rect.width, 1};
+            const float vs[4] = {0, b.y / sp->rect.height, 1 - b.w / sp->rect.height, 1};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    if (i == 1 && j == 1 && !img.fillCenter) continue;
+                    quad(xs[i], xs[i + 1], ys[j], ys[j + 1], us[i], us[i + 1], vs[j], vs[j + 1]);
+                }
+        } else if (img.type == ImageType::Tiled) {
+            // The picture repeats at its own size from the lower-left corner; the last row and
+            // column are cut. A tile far smaller than the rectangle is capped at 64 per side.
+            const float tw = std::max(sp->rect.width * unitsPerTexel, r.width / 64.0f);
+            const float th = std::max(sp->rect.height * unitsPerTexel, r.height / 64.0f);
+            for (float y = 0; y < r.height; y += th)
+                for (float x = 0; x < r.width; x += tw) {
+                    const float x1 = std::min(x + tw, r.width), y1 = std::min(y + th, r.height);
+                    quad(x / r.width, x1 / r.width, y / r.height, y1 / r.height, 0, (x1 - x) / tw, 0, (y1 - y) / th);
+                }
+        } else {
+            quad(0, 1, 0, 1, 0, 1, 0, 1);
+        }
+        if (m.vertices.empty()) return;
+        DrawMesh(m, *UiMaterial(tex), v);
+        ++stats_.graphics;
+        return;
+    }
 
     float sa = 0, sb = 1, ta = 0, tb = 1;
     if (img.type == ImageType::Filled) {

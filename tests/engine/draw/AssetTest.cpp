@@ -72,6 +72,10 @@ TEST_F(AssetFixture, TexturesAndSpritesLoadOnceAndShare) {
     EXPECT_EQ(left->name, "rug_left");
     EXPECT_EQ(left->bounds().center, (Vector3{1, 1, 0}));
     EXPECT_EQ(left->bounds().size(), (Vector3{2, 2, 0}));
+
+    Write("textures/frame.sprite.json", R"({"texture": "textures/rug.png", "border": [3, 2, 4, 1]})");
+    EXPECT_EQ(Assets::Load<Sprite>("textures/frame.sprite.json")->border, (engine::Vector4{3, 2, 4, 1}));
+    EXPECT_FALSE(left->hasBorder());
 }
 
 TEST_F(AssetFixture, MaterialsAndShadersByName) {
@@ -90,6 +94,16 @@ TEST_F(AssetFixture, FailuresNameTheAsset) {
     Write("bad.png", "not a picture");
     Write("bad.mat.json", R"({"shader": "Nope"})");
     Write("bad.sprite.json", R"({"rect": [0, 0, 1, 1]})");
+    Write("wide_border.sprite.json", R"({"texture": "textures/rug.png", "border": [12, 0, 12, 0]})");
+    Write("negative_border.sprite.json", R"({"texture": "textures/rug.png", "border": [-1, 0, 0, 0]})");
+    for (const char* path : {"wide_border.sprite.json", "negative_border.sprite.json"}) {
+        try {
+            Assets::Load<Sprite>(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(path) + ": \"border\""), std::string::npos) << e.what();
+        }
+    }
     for (const char* path : {"bad.png", "missing.png"}) {
         try {
             Assets::Load<Texture2D>(path);

@@ -65,6 +65,49 @@ TEST(FrameRendererUi, ImageFillShowsTheRightPartOfItsRectangle) {
     }
 }
 
+TEST(FrameRendererUi, SlicedImagesKeepTheirBorderAndTiledImagesRepeat) {
+    // 10 x 10 texels: a red frame two texels wide round a green centre.
+    auto framed = std::make_shared<engine::Texture2D>(10, 10);
+    std::vector<Color32> px(100, kGreen);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (x < 2 || x >= 8 || y < 2 || y >= 8) px[size_t(y * 10 + x)] = kRed;
+    framed->SetPixels32(px);
+    framed->filterMode = engine::FilterMode::Point;
+    auto frame = engine::Sprite::Create(framed, {}, {0.5f, 0.5f}, 5);   // 20 screen pixels a texel
+    frame->border = {2, 2, 2, 2};
+
+    for (bool centre : {true, false}) {
+        SCOPED_TRACE(centre ? "with its centre" : "without its centre");
+        Scene sc;
+        auto& canvas = sc.AddCanvas();
+        // 800 x 400 screen pixels: picture x 14…94, y 76…116; the border stays 4 picture pixels.
+        auto& img = sc.AddRect(canvas.transform(), "Panel", {0, 0}, {800, 400}).gameObject().AddComponent<engine::Image>();
+        img.sprite = frame;
+        img.type = ImageType::Sliced;
+        img.fillCenter = centre;
+        sc.fr.Render();
+        for (auto [x, y] : {std::pair{15, 96}, {92, 96}, {54, 77}, {54, 114}}) EXPECT_TRUE(Close(sc.At(x, y), kRed)) << x << "," << y;
+        for (auto [x, y] : {std::pair{20, 96}, {54, 96}, {88, 96}, {54, 82}})
+            EXPECT_TRUE(Close(sc.At(x, y), centre ? kGreen : kBackground32)) << x << "," << y;
+    }
+
+    // 2 x 1 texels, red then green, 100 screen pixels a texel: tiles of 20 x 10 picture pixels.
+    auto stripes = std::make_shared<engine::Texture2D>(2, 1);
+    stripes->SetPixels32({kRed, kGreen});
+    stripes->filterMode = engine::FilterMode::Point;
+    Scene sc;
+    auto& canvas = sc.AddCanvas();
+    auto& img = sc.AddRect(canvas.transform(), "Floor", {0, 0}, {500, 100}).gameObject().AddComponent<engine::Image>();
+    img.sprite = engine::Sprite::Create(stripes, {}, {0.5f, 0.5f}, 1);
+    img.type = ImageType::Tiled;
+    sc.fr.Render();
+    // Picture x 29…79: two and a half tiles, the last one cut to its red half.
+    const Color32 want[] = {kRed, kGreen, kRed, kGreen, kRed};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Close(sc.At(34 + 10 * i, 96), want[i])) << "stripe " << i;
+    EXPECT_TRUE(Close(sc.At(81, 96), kBackground32));
+}
+
 TEST(FrameRendererUi, GroupAlphaMultipliesAndPreserveAspectLetterboxesTheSprite) {
     Scene sc;
     auto& canvas = sc.AddCanvas();
