@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/EndToEnd/ItemSceneRig.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -40,52 +41,15 @@ using engine::Vector3;
 
 namespace {
 
-std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+using itemscene::Active;
 
-struct FirePlaceLevel : ::testing::Test {
-    engine::testing::Harness h;
-
-    // What the boot scene leaves running, with the fireplace's level in the
-    // list, then the item scene itself. The room is a stub until its file exists.
+struct FirePlaceLevel : itemscene::ItemTest {
+    // What the boot scene leaves running, the room, then the item scene itself.
     void SetUp() override {
-        engine::Scene& boot = h.NewScene("Boot");
-        BuildFeedbackServices(boot);
-        auto level = std::make_shared<LevelData>();
-        level->sceneName = "Level2_Room";
-        for (const char* id : {"fireplace", "sofa", "window"}) {
-            auto item = std::make_shared<ItemData>();
-            item->id = id;
-            level->items.push_back(item);
-        }
-        boot.CreateObject("LevelManager").AddComponent<LevelManager>().allLevels = {level};
-        const char* content = std::getenv("GAME_CONTENT_DIR");
-        ASSERT_TRUE(content) << "GAME_CONTENT_DIR is not set";
-        if (!std::filesystem::exists(std::filesystem::path(content) / "scenes" / "Level2_Room.json"))
-            h.RegisterScene("Level2_Room", [](engine::Scene& s) { s.CreateObject("Room"); });
-        engine::SceneManager::LoadScene("FirePlace");
-        h.StepFrame();
-        ASSERT_EQ(Active(), "FirePlace") << h.log().Dump();
+        BuildFeedbackServices(h.NewScene("Boot"));
+        rig.EnterFromRoom("Level2_Room", "FirePlace");
     }
 
-    engine::GameObject& Get(const char* name) {
-        for (auto& o : engine::SceneManager::GetActiveScene().objects())
-            if (o->name == name) return *o;
-        throw std::runtime_error(std::string("no object ") + name);
-    }
-    template <class T>
-    T& Step(const char* name) {
-        T* c = Get(name).GetComponent<T>();
-        if (!c) throw std::runtime_error(std::string("no step on ") + name);
-        return *c;
-    }
-    Vector2 px(Vector3 w) const {
-        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
-        return {p.x, p.y};
-    }
-    Vector2 UiCentre(engine::GameObject& o) const {
-        const std::array<Vector3, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
-        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    }
     // Frames until `done`, at most `frames`; -1 when it never held.
     int StepUntil(const std::function<bool()>& done, int frames = 1200) {
         for (int i = 0; i < frames; ++i) {
@@ -134,17 +98,17 @@ TEST_F(FirePlaceLevel, TheSceneFileLoadsWithEveryStepWired) {
                               "Decor Step", "Final Looks"})
         EXPECT_FALSE(Get(later).activeSelf()) << later;
 
-    auto& web = Step<WebRemoverWork>("Web Step");
+    auto& web = Get<WebRemoverWork>("Web Step");
     EXPECT_TRUE(web.Duster && web.PosIn && web.PosOut && web.Dirt && web.Dirt_Sp && web.dustFX && web.processUI);
     ASSERT_FALSE(web.AllBones.empty());
     for (auto& b : web.AllBones) EXPECT_TRUE(b);
-    auto& dust = Step<DustRemoverWork>("Dust Step");
+    auto& dust = Get<DustRemoverWork>("Dust Step");
     EXPECT_TRUE(dust.duster && dust.posIn && dust.posOut && dust.dirtSprite);
-    auto& scrape = Step<FireScrapperWork>("Scrape Step");
+    auto& scrape = Get<FireScrapperWork>("Scrape Step");
     EXPECT_TRUE(scrape.scrapper && scrape.posIn && scrape.posOut && scrape.processUI);
     ASSERT_EQ(scrape.fungusList.size(), 3u);
     for (auto& f : scrape.fungusList) EXPECT_TRUE(f && f->transform().childCount() > 0) << "a spot with its flakes";
-    auto& bugs = Step<BugKillerWork>("Bug Step");
+    auto& bugs = Get<BugKillerWork>("Bug Step");
     EXPECT_TRUE(bugs.Spray && bugs.PosIn && bugs.PosOut && bugs.SpraySound);
     ASSERT_EQ(bugs.AllBugs.size(), 3u);
     for (auto& b : bugs.AllBugs) {
@@ -152,18 +116,18 @@ TEST_F(FirePlaceLevel, TheSceneFileLoadsWithEveryStepWired) {
         EXPECT_GE(b->AllPoints.size(), 2u);
         for (auto& p : b->AllPoints) EXPECT_TRUE(p);
     }
-    auto& trash = Step<TrashWork>("Trash Step");
+    auto& trash = Get<TrashWork>("Trash Step");
     EXPECT_TRUE(trash.dustBin && trash.trashPos && trash.processUI);
     ASSERT_EQ(trash.draggableTrash.size(), 3u);
     for (auto& t : trash.draggableTrash) {
         ASSERT_TRUE(t && t->col);
         EXPECT_FALSE(t->col->enabled()) << "asleep until its step, so it hides no earlier step's drags";
     }
-    auto& cement = Step<CementWork>("Cement Step");
+    auto& cement = Get<CementWork>("Cement Step");
     EXPECT_TRUE(cement.Spatula && cement.PosIn && cement.PosOut && cement.processUI);
     ASSERT_EQ(cement.AllCements.size(), 3u);
     for (auto& r : cement.AllCements) EXPECT_TRUE(r.breakSp && r.wetSp && !r.isCover);
-    auto& paint = Step<PaintWork>("Paint Step");
+    auto& paint = Get<PaintWork>("Paint Step");
     EXPECT_TRUE(paint.Brush && paint.PosIn && paint.PosOut && paint.processUI);
     ASSERT_EQ(paint.AllCements.size(), 5u);
     for (size_t i = 0; i < paint.AllCements.size(); ++i) {
@@ -172,7 +136,7 @@ TEST_F(FirePlaceLevel, TheSceneFileLoadsWithEveryStepWired) {
             EXPECT_EQ(paint.AllCements[i].wetSp.get(), cement.AllCements[i].wetSp.get()) << "paint goes over the new cement";
         }
     }
-    auto& decor = Step<DecorManager>("Decor Step");
+    auto& decor = Get<DecorManager>("Decor Step");
     ASSERT_EQ(decor.decords.size(), 3u);
     for (auto& d : decor.decords) EXPECT_TRUE(d && d->hintRenderer && d->dercord && d->manager.get() == &decor);
 
@@ -189,14 +153,14 @@ TEST_F(FirePlaceLevel, TheSceneFileLoadsWithEveryStepWired) {
 
 TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
     // 1. The cobweb: the brush is pressed where it rests and dragged onto the web.
-    auto& web = Step<WebRemoverWork>("Web Step");
+    auto& web = Get<WebRemoverWork>("Web Step");
     h.AdvanceSeconds(0.7f);
     EXPECT_TRUE(Get("barWeb").activeSelf());
     h.touch(0).Down(px(web.Duster->position()));
     h.touch(0).MoveTo(px(web.Dirt->position()), 20);
     h.touch(0).Up();
     ASSERT_TRUE(web.isCleaning || web.isCompleted);
-    auto& dust = Step<DustRemoverWork>("Dust Step");
+    auto& dust = Get<DustRemoverWork>("Dust Step");
     ExpectHandedOver("Web Step", "Dust Step", "Duster", dust.posIn.get());
     if (HasFatalFailure()) return;
     ExpectBarDone("barWeb", 1);
@@ -209,7 +173,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
     ASSERT_TRUE(Rub([&] { return patch; }, [&] { return dust.isCompleted; }, 0.6f)) << dust.dirtAlpha;
     h.touch(0).Up();
     EXPECT_FALSE(dust.dirtSprite->enabled());
-    auto& scrape = Step<FireScrapperWork>("Scrape Step");
+    auto& scrape = Get<FireScrapperWork>("Scrape Step");
     ExpectHandedOver("Dust Step", "Scrape Step", "Scraper", scrape.posIn.get());
     if (HasFatalFailure()) return;
 
@@ -224,7 +188,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
         h.AdvanceSeconds(0.35f);   // back to its place
     }
     EXPECT_TRUE(scrape.isCompleted);
-    auto& bugs = Step<BugKillerWork>("Bug Step");
+    auto& bugs = Get<BugKillerWork>("Bug Step");
     ExpectHandedOver("Scrape Step", "Bug Step", "Bug Spray", bugs.PosIn.get());
     if (HasFatalFailure()) return;
     ExpectBarDone("barScrape", 2);
@@ -240,7 +204,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
     };
     ASSERT_TRUE(Rub(nextBug, [&] { return bugs.killedCount == 3; }));
     h.touch(0).Up();
-    auto& trash = Step<TrashWork>("Trash Step");
+    auto& trash = Get<TrashWork>("Trash Step");
     ExpectHandedOver("Bug Step", "Trash Step", "Dust Bin", nullptr);
     if (HasFatalFailure()) return;
     EXPECT_LT(Vector3::Distance(trash.dustBin->position(), trash.posIn), 0.01f);
@@ -257,7 +221,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
         EXPECT_TRUE(piece->isCompleted) << piece->name();
         h.AdvanceSeconds(0.2f);
     }
-    auto& cement = Step<CementWork>("Cement Step");
+    auto& cement = Get<CementWork>("Cement Step");
     ExpectHandedOver("Trash Step", "Cement Step", "Trowel", cement.PosIn.get());
     if (HasFatalFailure()) return;
     ExpectBarDone("barTrash", 3);
@@ -269,7 +233,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
     for (auto& r : cement.AllCements)
         ASSERT_TRUE(Rub([&] { return r.breakSp->transform().position(); }, [&] { return r.isCover; }));
     h.touch(0).Up();
-    auto& paint = Step<PaintWork>("Paint Step");
+    auto& paint = Get<PaintWork>("Paint Step");
     ExpectHandedOver("Cement Step", "Paint Step", "Paint Brush", paint.PosIn.get());
     if (HasFatalFailure()) return;
     ExpectBarDone("barCement", 4);
@@ -288,7 +252,7 @@ TEST_F(FirePlaceLevel, FromTheDirtyFireplaceThroughEveryStepToTheChosenLook) {
     for (auto& r : paint.AllCements) EXPECT_FLOAT_EQ(r.wetSp->color.a, 0.0f);
 
     // 8. Decorations: each carried from below the fireplace onto its place on the mantel.
-    auto& decor = Step<DecorManager>("Decor Step");
+    auto& decor = Get<DecorManager>("Decor Step");
     std::vector<DragDecor*> pieces;
     for (auto& o : engine::SceneManager::GetActiveScene().objects())
         if (auto* d = o->GetComponent<DragDecor>()) pieces.push_back(d);

@@ -122,4 +122,23 @@ struct Rig {
     }
 };
 
+// A test of one item scene: the harness, the rig, and the rig's finders
+// under short names.
+struct ItemTest : ::testing::Test {
+    engine::testing::Harness h;
+    Rig rig{h};
+
+    engine::GameObject& Get(const std::string& name) const { return rig.Get(name); }
+    template <class T>
+    T& Get(const std::string& name) const {
+        return rig.Get<T>(name);
+    }
+    template <class T>
+    std::vector<T*> All() const {
+        return rig.All<T>();
+    }
+    Vector2 px(Vector3 world) const { return rig.px(world); }
+    Vector2 UiCentre(engine::GameObject& o) const { return rig.UiCentre(o); }
+};
+
 }  // namespace itemscene

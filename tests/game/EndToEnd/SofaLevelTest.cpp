@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/EndToEnd/ItemSceneRig.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/draw/LineRenderer.h"
@@ -41,49 +42,14 @@ using engine::Vector3;
 
 namespace {
 
-std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+using itemscene::Active;
 
-struct SofaLevel : ::testing::Test {
-    engine::testing::Harness h;
+struct SofaLevel : itemscene::ItemTest {
 
-    void SetUp() override {
-        // The room's own file once it exists; until then a stand-in of that name.
-        if (!h.world().HasScene("Level2_Room")) h.RegisterScene("Level2_Room", [](engine::Scene& s) { s.CreateObject("Room"); });
-        // The shell's level list, as the boot scene would leave it.
-        auto level = std::make_shared<LevelData>();
-        level->sceneName = "Level2_Room";
-        for (const char* id : {"fireplace", "sofa", "window"}) {
-            auto item = std::make_shared<ItemData>();
-            item->id = id;
-            level->items.push_back(item);
-        }
-        h.NewScene("Boot").CreateObject("LevelManager").AddComponent<LevelManager>().allLevels = {level};
-        engine::SceneManager::LoadScene("Sofa");
-        h.StepFrame();
-        ASSERT_EQ(Active(), "Sofa") << h.log().Dump();
-    }
+    void SetUp() override { rig.EnterFromRoom("Level2_Room", "Sofa"); }
 
-    engine::GameObject& Get(const char* name) {
-        for (auto& o : engine::SceneManager::GetActiveScene().objects())
-            if (o->name == name) return *o;
-        throw std::runtime_error(std::string("no object ") + name);
-    }
-    template <class T>
-    T& Part(const char* name) {
-        T* t = Get(name).GetComponent<T>();
-        if (!t) throw std::runtime_error(std::string("no tool on ") + name);
-        return *t;
-    }
     float Fill(const char* bar) { return Get(bar).GetComponent<ProcessStepUI>()->fillBar->fillAmount; }
 
-    Vector2 px(Vector3 w) const {
-        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
-        return {p.x, p.y};
-    }
-    Vector2 UiCentre(engine::GameObject& o) const {
-        const std::array<Vector3, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
-        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    }
     // Picks the tool up where it rests and carries it until its point
     // (`grip` from its origin) is at `goal` or `stop` holds; the finger lifts.
     void Carry(engine::Component& tool, Vector3 grip, Vector3 goal, const std::function<bool()>& stop) {
@@ -103,14 +69,14 @@ TEST_F(SofaLevel, TheSceneLoadsCleanWithEveryStepWired) {
     for (const char* later : {"Spring Puller", "Hammer", "Sponge", "Scrub Brush", "Seam Step", "Final Looks"})
         EXPECT_FALSE(Get(later).activeSelf()) << later;
 
-    auto& scraper = Part<Sofa_GumScrapper>("Gum Scraper");
+    auto& scraper = Get<Sofa_GumScrapper>("Gum Scraper");
     ASSERT_EQ(scraper.allGums.size(), 3u);
     for (auto& gum : scraper.allGums) {
         ASSERT_TRUE(gum);
         EXPECT_TRUE(gum->startPoint && gum->endPoint);
         EXPECT_EQ(gum->gameObject().tag, "Stain");
     }
-    auto& puller = Part<Sofa_SpringRemover>("Spring Puller");
+    auto& puller = Get<Sofa_SpringRemover>("Spring Puller");
     ASSERT_EQ(puller.springs.size(), 2u);
     for (auto& spring : puller.springs) {
         ASSERT_TRUE(spring);
@@ -118,7 +84,7 @@ TEST_F(SofaLevel, TheSceneLoadsCleanWithEveryStepWired) {
         EXPECT_GT(spring->AnimationTime, 0.0f);
         EXPECT_EQ(spring->gameObject().tag, "Spring");
     }
-    EXPECT_TRUE(Part<Sofa_Hammer>("Hammer").startPoint);
+    EXPECT_TRUE(Get<Sofa_Hammer>("Hammer").startPoint);
     EXPECT_EQ(Get("Broken Rail").tag, "BrokenPart");
 
     // The sponge counts every spot and the brush lists every one.
@@ -126,8 +92,8 @@ TEST_F(SofaLevel, TheSceneLoadsCleanWithEveryStepWired) {
     for (auto& o : engine::SceneManager::GetActiveScene().objects())
         if (auto* a = o->GetComponent<Sofa_Algae>()) spots.push_back(a);
     ASSERT_EQ(spots.size(), 3u);
-    EXPECT_EQ(Part<Sofa_Sponge>("Sponge").totalAlgae, 3);
-    auto& brush = Part<Sofa_AlgaeBrush>("Scrub Brush");
+    EXPECT_EQ(Get<Sofa_Sponge>("Sponge").totalAlgae, 3);
+    auto& brush = Get<Sofa_AlgaeBrush>("Scrub Brush");
     ASSERT_EQ(brush.allAlgaes.size(), spots.size());
     for (Sofa_Algae* a : spots) {
         EXPECT_TRUE(a->_collider && a->bubbles) << a->gameObject().name;
@@ -135,7 +101,7 @@ TEST_F(SofaLevel, TheSceneLoadsCleanWithEveryStepWired) {
         EXPECT_EQ(std::count(brush.allAlgaes.begin(), brush.allAlgaes.end(), engine::Ref<Sofa_Algae>(a)), 1);
     }
 
-    auto& tally = Part<CutSofaManager>("Seam Step");
+    auto& tally = Get<CutSofaManager>("Seam Step");
     EXPECT_TRUE(tally.processUI);
     ASSERT_EQ(tally.cuts.size(), 2u);
     for (auto& cut : tally.cuts) {
@@ -148,9 +114,9 @@ TEST_F(SofaLevel, TheSceneLoadsCleanWithEveryStepWired) {
 
     // Every step but the hammer's has its bar; every tool hands over to the next.
     for (const char* name : {"Gum Scraper", "Spring Puller", "Sponge", "Scrub Brush"})
-        EXPECT_TRUE(Part<Tool>(name).processUI) << name;
+        EXPECT_TRUE(Get<Tool>(name).processUI) << name;
     for (const char* name : {"Gum Scraper", "Spring Puller", "Hammer", "Sponge", "Scrub Brush"})
-        EXPECT_GE(Part<Tool>(name).OnCompleteEvent.GetPersistentEventCount(), 1u) << name;
+        EXPECT_GE(Get<Tool>(name).OnCompleteEvent.GetPersistentEventCount(), 1u) << name;
     EXPECT_GE(tally.onCompleteEvent.GetPersistentEventCount(), 1u);
 
     for (int i : {1, 2}) {
@@ -167,7 +133,7 @@ TEST_F(SofaLevel, EveryStepPlayedByTouchHandsOverToTheNextUpToTheChosenLook) {
     // Gum: the scraper lands, then takes each gum off with it.
     h.AdvanceSeconds(0.7f);
     EXPECT_TRUE(Get("barGum").activeSelf());
-    auto& scraper = Part<Sofa_GumScrapper>("Gum Scraper");
+    auto& scraper = Get<Sofa_GumScrapper>("Gum Scraper");
     const Vector3 blade{0, 0.45f, 0};
     for (int n = 1; n <= 3; ++n) {
         Sofa_Gum& gum = *scraper.allGums[n - 1];
@@ -186,7 +152,7 @@ TEST_F(SofaLevel, EveryStepPlayedByTouchHandsOverToTheNextUpToTheChosenLook) {
     EXPECT_FALSE(scraper.gameObject().activeSelf());
 
     // Springs: the puller grips each and yanks it out, staying where it is.
-    auto& puller = Part<Sofa_SpringRemover>("Spring Puller");
+    auto& puller = Get<Sofa_SpringRemover>("Spring Puller");
     const Vector3 jaws{0, 0.4f, 0};
     for (int n = 1; n <= 2; ++n) {
         Sofa_Spring& spring = *puller.springs[n - 1];
@@ -203,7 +169,7 @@ TEST_F(SofaLevel, EveryStepPlayedByTouchHandsOverToTheNextUpToTheChosenLook) {
 
     // The broken rail: one hit.
     h.AdvanceSeconds(0.7f);
-    auto& hammer = Part<Sofa_Hammer>("Hammer");
+    auto& hammer = Get<Sofa_Hammer>("Hammer");
     Carry(hammer, {-0.1f, 0.3f, 0}, Get("Broken Rail").transform().position(), [&] { return hammer.isBusy; });
     ASSERT_TRUE(hammer.isBusy);
     h.AdvanceSeconds(1.5f);
@@ -212,8 +178,8 @@ TEST_F(SofaLevel, EveryStepPlayedByTouchHandsOverToTheNextUpToTheChosenLook) {
 
     // Soap: one pass over the three spots foams each.
     h.AdvanceSeconds(0.7f);
-    auto& sponge = Part<Sofa_Sponge>("Sponge");
-    auto& brush = Part<Sofa_AlgaeBrush>("Scrub Brush");
+    auto& sponge = Get<Sofa_Sponge>("Sponge");
+    auto& brush = Get<Sofa_AlgaeBrush>("Scrub Brush");
     h.touch(0).Down(px(sponge.transform().position()));
     for (auto& spot : brush.allAlgaes) {
         h.touch(0).MoveTo(px(spot->transform().position()), 30);
@@ -254,7 +220,7 @@ TEST_F(SofaLevel, EveryStepPlayedByTouchHandsOverToTheNextUpToTheChosenLook) {
 
     // Seams: one stroke along each rip; the machine sews it shut.
     h.AdvanceSeconds(0.7f);
-    auto& tally = Part<CutSofaManager>("Seam Step");
+    auto& tally = Get<CutSofaManager>("Seam Step");
     for (int n = 1; n <= 2; ++n) {
         Sofa_Cut& cut = *tally.cuts[n - 1];
         EXPECT_TRUE(cut.highlightAnimator->gameObject().activeSelf()) << "hint shown";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/EndToEnd/ItemSceneRig.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -52,62 +53,23 @@ using engine::Vector3;
 
 namespace {
 
-std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+using itemscene::Active;
 
-struct WindowLevel : ::testing::Test {
-    engine::testing::Harness h;
+struct WindowLevel : itemscene::ItemTest {
     FeedbackServices services;
     int completed = 0;   // "Completed" lines the bars have logged so far
 
-    // As the boot scene leaves things: the feedback services and a level
-    // manager that knows the second room; a stand-in room while its file
-    // is not written.
+    // As the boot scene leaves things (the feedback services), the room, then the item scene.
     void SetUp() override {
-        engine::Scene& boot = h.NewScene("Boot");
-        services = BuildFeedbackServices(boot);
-        auto room = std::make_shared<LevelData>();
-        room->sceneName = "Level2_Room";
-        for (const char* id : {"fireplace", "sofa", "window"}) {
-            auto item = std::make_shared<ItemData>();
-            item->id = id;
-            room->items.push_back(item);
-        }
-        boot.CreateObject("LevelManager").AddComponent<LevelManager>().allLevels = {room};
-        const char* content = std::getenv("GAME_CONTENT_DIR");
-        ASSERT_TRUE(content) << "run through CTest, which points GAME_CONTENT_DIR at content/";
-        if (!std::filesystem::exists(std::filesystem::path(content) / "scenes" / "Level2_Room.json"))
-            h.RegisterScene("Level2_Room", [](engine::Scene& s) { s.CreateObject("Room"); });
-        engine::SceneManager::LoadScene("Window");
-        h.StepFrame();
-        ASSERT_EQ(Active(), "Window") << h.log().Dump();
+        services = BuildFeedbackServices(h.NewScene("Boot"));
+        rig.EnterFromRoom("Level2_Room", "Window");
     }
 
-    template <class T>
-    std::vector<T*> All() {
-        std::vector<T*> out;
-        for (auto& o : engine::SceneManager::GetActiveScene().objects())
-            if (T* c = o->GetComponent<T>()) out.push_back(c);
-        return out;
-    }
     template <class T>
     T& One() {
         std::vector<T*> all = All<T>();
         if (all.size() != 1) throw std::runtime_error("expected one component of the kind, found " + std::to_string(all.size()));
         return *all[0];
-    }
-    engine::GameObject& Get(const char* name) {
-        for (auto& o : engine::SceneManager::GetActiveScene().objects())
-            if (o->name == name) return *o;
-        throw std::runtime_error(std::string("no object ") + name + " in " + Active());
-    }
-
-    Vector2 px(Vector3 w) const {
-        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(w);
-        return {p.x, p.y};
-    }
-    Vector2 UiCentre(engine::GameObject& o) const {
-        const std::array<Vector3, 4> c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
-        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
     }
     // Frames until `done` holds, at most `frames`; -1 when it never does.
     int StepUntil(const std::function<bool()>& done, int frames) {
