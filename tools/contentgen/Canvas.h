@@ -26,6 +26,8 @@ Rgba Hex(uint32_t rgb, float a = 1.0f);
 Rgba Mix(Rgba a, Rgba b, float t);
 Rgba Shade(Rgba c, float k);  // k > 1 lightens toward white, < 1 darkens
 
+constexpr float kPi = 3.14159265f;
+
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Smooth(float e0, float e1, float x) {
     float t = Clamp01((x - e0) / (e1 - e0));
@@ -51,6 +53,19 @@ Sdf Curve(const std::vector<V2>& pts, float r0, float r1);
 float Noise(float x, float y, uint32_t seed);
 float Fbm(float x, float y, int octaves, uint32_t seed);
 uint32_t Hash(uint32_t x);
+
+// Shaders for Canvas::Fill: lit from the upper left by `light` per radius,
+// darkened toward the rim over `rim` pixels; a vertical gradient.
+inline std::function<Rgba(V2, float)> LitShader(Rgba base, V2 centre, float radius, float rim, float light) {
+    return [=](V2 p, float d) {
+        V2 q = (p - centre) * (1.0f / radius);
+        Rgba c = Shade(base, 1.0f + light * (-q.x - q.y));
+        return Shade(c, 1.0f - 0.22f * Smooth(-rim, 0.0f, d));
+    };
+}
+inline std::function<Rgba(V2, float)> VGrad(Rgba top, Rgba bottom, float y0, float y1) {
+    return [=](V2 p, float) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
+}
 
 class Canvas {
 public:

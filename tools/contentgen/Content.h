@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,27 @@
 namespace gen {
 
 constexpr int kRate = 44100;   // sounds: 16-bit mono PCM at this rate
+
+// Fixed-seed white noise, -1…1.
+struct NoiseGen {
+    uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 23) - 1.0f;
+    }
+};
+
+// Two-pole resonant band-pass (state-variable filter).
+struct BandPass {
+    float low = 0, band = 0;
+    float Step(float in, float freq, float q) {
+        float f = 2.0f * std::sin(kPi * freq / float(kRate));
+        low += f * band;
+        float high = in - low - band / q;
+        band += f * high;
+        return band;
+    }
+};
 
 // Writes `samples` (-1…1) as a WAV file; false when it cannot be written.
 bool WriteWav(const std::string& path, const std::vector<float>& samples);

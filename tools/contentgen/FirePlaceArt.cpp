@@ -11,19 +11,9 @@
 namespace gen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Lighter up-left, darker toward the rim.
 std::function<Rgba(V2, float)> Lit(Rgba base, V2 centre, float radius, float rim = 12.0f) {
-    return [=](V2 p, float d) {
-        V2 q = (p - centre) * (1.0f / radius);
-        Rgba c = Shade(base, 1.0f + 0.09f * (-q.x - q.y));
-        return Shade(c, 1.0f - 0.22f * Smooth(-rim, 0.0f, d));
-    };
-}
-
-std::function<Rgba(V2, float)> VGrad(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](V2 p, float) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
+    return LitShader(base, centre, radius, rim, 0.09f);
 }
 
 // Rotates a shape by `a` radians about `mid`.
@@ -483,24 +473,6 @@ void DrawRoom(Canvas& c) {
 }
 
 // ---- sounds ------------------------------------------------------------------
-
-struct NoiseGen {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 23) - 1.0f;
-    }
-};
-
-struct BandPass {
-    float low = 0, band = 0;
-    float Step(float in, float freq, float q) {
-        float f = 2.0f * std::sin(kPi * freq / float(kRate));
-        low += f * band;
-        band += f * (in - low - band / q);
-        return band;
-    }
-};
 
 std::vector<float> Synth(float seconds, const std::function<float(float)>& fn) {
     std::vector<float> s(size_t(seconds * float(kRate)));

@@ -10,17 +10,7 @@ namespace {
 
 // Soft top-left light: a shape is lighter up-left and darker toward its rim.
 std::function<Rgba(V2, float)> Lit(Rgba base, V2 centre, float radius, float rim = 14.0f) {
-    return [=](V2 p, float d) {
-        V2 q = (p - centre) * (1.0f / radius);
-        float light = 1.0f + 0.18f * (-q.x - q.y) * 0.5f;
-        float edge = Smooth(-rim, 0.0f, d);
-        Rgba c = Shade(base, light);
-        return Shade(c, 1.0f - 0.22f * edge);
-    };
-}
-
-std::function<Rgba(V2, float)> VGrad(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](V2 p, float) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
+    return LitShader(base, centre, radius, rim, 0.09f);
 }
 
 // A glossy strip across the upper part of a rounded shape.

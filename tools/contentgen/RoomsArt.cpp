@@ -1,6 +1,6 @@
-// The level rooms: the second and third rooms' backgrounds, every room item
-// at room scale (its dirty state and its two finished looks), and the HUD,
-// level list and settings art shared by all rooms.
+// The level rooms: the second and third rooms' and the yard's backgrounds,
+// every room item at room scale (its dirty state and its two finished looks),
+// and the HUD, level list and settings art shared by all rooms.
 #include <cmath>
 #include <filesystem>
 
@@ -17,10 +17,6 @@ std::function<Rgba(V2, float)> Lit(Rgba base, V2 centre, float radius, float rim
         float light = 1.0f + 0.18f * (-q.x - q.y) * 0.5f;
         return Shade(Shade(base, light), 1.0f - 0.22f * Smooth(-rim, 0.0f, d));
     };
-}
-
-std::function<Rgba(V2, float)> VGrad(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](V2 p, float) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
 }
 
 void Gloss(Canvas& c, const Sdf& shape, float yTop, float yBottom, float alpha) {
@@ -570,6 +566,187 @@ void DrawRugDirty(Canvas& c) {
     c.Fill(Ellipse({610, 250}, 30, 11), Hex(0xC29A6E));
 }
 
+// ---- fourth level: a sunny back yard -------------------------------------
+// The upper middle is left for the house front and the drive on the right
+// for the car; both come as items of their own.
+
+void Stone(Canvas& c, V2 at, float rx, float ry, uint32_t seed) {
+    Sdf s = Ellipse(at, rx, ry);
+    c.Shadow(s, {2, 4}, 4, 0.25f);
+    c.Fill(s, [=](V2 p, float d) {
+        Rgba col = Shade(Hex(0xD9CDB8), 0.92f + 0.14f * Noise(p.x / 5, p.y / 5, seed));
+        return Shade(col, 1.0f - 0.2f * Smooth(-6, 0, d));
+    });
+}
+
+void Bush(Canvas& c, V2 at, float s, uint32_t seed, Rgba flower) {
+    Sdf b = Circle(at, 30 * s);
+    for (uint32_t i = 0; i < 5; i++)
+        b = Union(b, Circle(at + V2{Rand(i, seed, -34, 34) * s, Rand(i, seed + 1, -18, 6) * s}, Rand(i, seed + 2, 18, 28) * s));
+    c.Shadow(b, {4, 8}, 8, 0.25f);
+    c.Fill(b, [=](V2 p, float d) {
+        float n = Fbm(p.x / 9, p.y / 9, 3, seed);
+        return Shade(Lit(Hex(0x4FA64A), at + V2{0, -10 * s}, 50 * s, 10)(p, d), 0.85f + 0.3f * n);
+    });
+    for (uint32_t i = 0; i < 7; i++)
+        c.Fill(Circle(at + V2{Rand(i, seed + 3, -40, 40) * s, Rand(i, seed + 4, -30, 10) * s}, 4.5f * s), flower);
+}
+
+void DrawYard(Canvas& c) {
+    const float W = float(c.w), H = float(c.h), lawnY = 420;
+    c.Paint([&](V2 p) {  // sky, sun glow in the top right
+        Rgba sky = Mix(Hex(0x5DB7F0), Hex(0xC9ECFF), Clamp01(p.y / lawnY));
+        float cl = Smooth(0.58f, 0.72f, Fbm(p.x / 80.0f, p.y / 26.0f, 4, 0x5C1Du)) * Clamp01(1 - p.y / 320.0f);
+        sky = Mix(sky, Hex(0xFFFFFF), cl * 0.9f);
+        float glow = Clamp01(1 - Len(p - V2{W - 70, 70}) / 260.0f);
+        return Mix(sky, Hex(0xFFF6C8), glow * glow * 0.8f);
+    });
+    c.Fill(Circle({W - 70, 70}, 38), Lit(Hex(0xFFE066), {W - 70, 70}, 40, 6));
+    // Tree line and a hedge behind where the house stands.
+    for (uint32_t i = 0; i < 9; i++) {
+        V2 at{Rand(i, 0x71u, -20, W + 20), Rand(i, 0x72u, 300, 350)};
+        c.Fill(Circle(at, Rand(i, 0x73u, 60, 90)), Lit(i % 2 ? Hex(0x5FAE58) : Hex(0x4C9A4C), at, 90, 12));
+    }
+    c.Fill(Box({W / 2, lawnY - 20}, {W / 2 + 4, 40}, 10), [](V2 p, float) {
+        return Shade(Hex(0x3F8C45), 0.85f + 0.3f * Fbm(p.x / 8, p.y / 8, 3, 0x4ED6u));
+    });
+    // Lawn with mowing stripes.
+    c.Fill(Box({W / 2, (lawnY + H) / 2}, {W / 2 + 4, (H - lawnY) / 2}), [=](V2 p, float) {
+        float stripe = std::fmod(p.x + (p.y - lawnY) * 0.25f + 1000.0f, 96.0f) < 48.0f ? 1.04f : 0.96f;
+        Rgba g = Mix(Hex(0x8ED36A), Hex(0x6FBE52), Clamp01((p.y - lawnY) / (H - lawnY)));
+        return Shade(Shade(g, stripe), 0.9f + 0.2f * Fbm(p.x / 6, p.y / 6, 3, 0x6A55u));
+    });
+    // Concrete drive on the right, where the car parks.
+    Sdf drive = Polygon({{W - 200, lawnY + 40}, {W + 10, lawnY + 40}, {W + 10, 640}, {W - 250, 640}}, 10);
+    c.Fill(drive, [](V2 p, float d) {
+        Rgba col = Shade(Hex(0xC9C6BE), 0.93f + 0.12f * Noise(p.x / 4, p.y / 4, 0xD21Eu));
+        if (std::fmod(p.y, 70.0f) < 2.0f) col = Shade(col, 0.8f);
+        return Shade(col, 1.0f - 0.15f * Smooth(-8, 0, d));
+    });
+    // Stone terrace round the pool.
+    Sdf terrace = Box({W / 2, 790}, {W / 2 - 22, 142}, 30);
+    c.Shadow(terrace, {0, 6}, 8, 0.2f);
+    c.Fill(terrace, [](V2 p, float d) {
+        float u = std::fmod(p.x + 2000.0f, 64.0f), v = std::fmod(p.y, 48.0f);
+        uint32_t id = Hash(uint32_t(p.x + 2000.0f) / 64u * 37u + uint32_t(p.y) / 48u);
+        Rgba col = Shade(Hex(0xEEE2CC), 0.94f + 0.08f * float(id % 100) / 100.0f);
+        if (u < 2.0f || v < 2.0f) col = Hex(0xCDBFA6);
+        return Shade(col, 1.0f - 0.12f * Smooth(-6, 0, d));
+    });
+    // Garden path: stepping stones from the house door down the left,
+    // then from the terrace to the bottom.
+    for (int i = 0; i < 5; i++) {
+        float t = float(i) / 4.0f;
+        V2 at{200 - 120 * t + 30 * std::sin(t * 3.0f), lawnY + 62 + 150 * t};
+        Stone(c, at, 30 - 4 * t, 16, 0x5700u + uint32_t(i));
+    }
+    for (int i = 0; i < 2; i++) Stone(c, {300.0f - float(i) * 40, 960.0f + float(i) * 44}, 34, 18, 0x5710u + uint32_t(i));
+    // Flower beds and bushes along the edges.
+    Bush(c, {36, 560}, 0.9f, 0xB051u, Hex(0xFF7BA8));
+    Bush(c, {60, 990}, 1.1f, 0xB052u, Hex(0xFFD54A));
+    Bush(c, {W - 60, 985}, 1.0f, 0xB053u, Hex(0xFF6F61));
+    Bush(c, {W - 30, 680}, 0.7f, 0xB054u, Hex(0xFFFFFF));
+    // Warm sunlight from the top right.
+    c.Paint([=](V2 p) { return Rgba{1.0f, 0.96f, 0.8f, 0.12f * Clamp01(1 - Len(p - V2{W, 0}) / 900.0f)}; });
+}
+
+// ---- pool (880 x 480) -----------------------------------------------------
+// Seen from above and a little in front: the far edge narrower.
+
+std::vector<V2> PoolCorners(float inset) {
+    return {{110 + inset * 1.1f, 40 + inset}, {770 - inset * 1.1f, 40 + inset}, {850 - inset * 1.2f, 440 - inset}, {30 + inset * 1.2f, 440 - inset}};
+}
+
+void Coping(Canvas& c, Rgba stone) {
+    Sdf outer = Polygon(PoolCorners(0), 18);
+    c.Shadow(outer, {0, 8}, 10, 0.3f);
+    c.Fill(outer, [=](V2 p, float d) {
+        Rgba col = Shade(stone, 0.94f + 0.1f * Noise(p.x / 4, p.y / 4, 0xC0Au));
+        return Shade(col, 1.0f - 0.18f * Smooth(-8, 0, d));
+    });
+}
+
+// The basin: `tile(p)` gives the floor and walls, seen through water of `water`.
+void Basin(Canvas& c, const std::function<Rgba(V2)>& tile, Rgba water, float clarity) {
+    Sdf inner = Polygon(PoolCorners(30), 8);
+    c.Fill(inner, [=](V2 p, float d) {
+        Rgba floor = tile(p);
+        float depth = Clamp01((440 - p.y) / 380);   // deeper at the far end
+        Rgba col = Mix(floor, water, (1 - clarity) + clarity * 0.35f * depth);
+        // Caustics: bright wavy lines of light on the floor.
+        float w = std::sin(p.x / 19.0f + std::sin(p.y / 23.0f) * 2.2f) * std::sin(p.y / 17.0f + std::sin(p.x / 29.0f) * 2.0f);
+        col = Mix(col, Hex(0xFFFFFF), clarity * 0.3f * Smooth(0.55f, 0.9f, w));
+        return Shade(col, 1.0f - 0.3f * Smooth(-24, 0, d));   // shade under the rim
+    });
+    Gloss(c, Polygon(PoolCorners(40), 8), 80, 300, 0.12f * clarity);
+}
+
+void Ladder(Canvas& c) {
+    for (float x : {690.0f, 740.0f}) {
+        c.Fill(Curve({{x, 58}, {x + 4, 40}, {x + 14, 50}, {x + 14, 140}}, 5, 5), Lit(Hex(0xE4E8EE), {x, 60}, 40, 3));
+    }
+    for (int i = 0; i < 3; i++) c.Fill(Box({727, 90.0f + float(i) * 20}, {26, 3}, 2), Hex(0xC8CED6, 0.8f));
+}
+
+void DrawPoolLook(Canvas& c, bool mosaic) {
+    Coping(c, mosaic ? Hex(0xF1DDB8) : Hex(0xF7F5F0));
+    std::function<Rgba(V2)> tile;
+    if (mosaic)
+        tile = [](V2 p) {   // small turquoise pieces, many shades
+            float u = std::fmod(p.x, 14.0f), v = std::fmod(p.y, 14.0f);
+            uint32_t id = Hash(uint32_t(p.x / 14.0f) * 131u + uint32_t(p.y / 14.0f));
+            const uint32_t shades[] = {0x2EC4B6, 0x3FD6C8, 0x1FA89F, 0x6FE3D6, 0x18B0B0};
+            Rgba col = Hex(shades[id % 5]);
+            return u < 1.5f || v < 1.5f ? Hex(0xE8F6F2) : col;
+        };
+    else
+        tile = [](V2 p) {   // square blue tiles with white grout
+            float u = std::fmod(p.x, 36.0f), v = std::fmod(p.y, 36.0f);
+            Rgba col = Shade(Hex(0x3D8FE0), 0.95f + 0.08f * float(Hash(uint32_t(p.x / 36.0f) * 71u + uint32_t(p.y / 36.0f)) % 100) / 100.0f);
+            return u < 2.5f || v < 2.5f ? Hex(0xEAF4FF) : col;
+        };
+    Basin(c, tile, mosaic ? Hex(0x7FE8DE) : Hex(0x8CCBFF), 0.85f);
+    // Lane line (tiles) or a mosaic sun in the middle.
+    if (mosaic) c.Fill(Ring(Ellipse({440, 250}, 90, 50), 5), Hex(0xF6F1D8, 0.7f));
+    else c.Fill(Box({440, 250}, {250, 7}, 3), Hex(0x1F5FA8, 0.55f));
+    Ladder(c);
+    // A floating ring.
+    c.Fill(Ring(Ellipse({250, 320}, 42, 24), 11), [](V2 p, float) {
+        float a = std::atan2(p.y - 320, p.x - 250);
+        return std::fmod(a + 7.0f, 1.5708f) < 0.785f ? Hex(0xFF5A4E) : Hex(0xFFFFFF);
+    });
+}
+
+void DrawPoolDirty(Canvas& c) {
+    Coping(c, Hex(0xB8B0A2));
+    Sdf outer = Polygon(PoolCorners(0), 18);
+    Grime(c, outer, Hex(0x5E5444), 24, 0.6f, 0x9001u, 0.7f);
+    auto tile = [](V2 p) {   // cracked grey tiles, some missing
+        float u = std::fmod(p.x, 36.0f), v = std::fmod(p.y, 36.0f);
+        uint32_t id = Hash(uint32_t(p.x / 36.0f) * 71u + uint32_t(p.y / 36.0f) + 0x55u);
+        Rgba col = id % 9 == 0 ? Hex(0x6A6358) : Shade(Hex(0x9FA39A), 0.9f + 0.1f * float(id % 100) / 100.0f);
+        return u < 2.5f || v < 2.5f ? Hex(0x7C786C) : col;
+    };
+    Basin(c, tile, Hex(0x5E7A3A), 0.35f);
+    Sdf inner = Polygon(PoolCorners(30), 8);
+    Grime(c, inner, Hex(0x3F5E22), 40, 0.5f, 0x9002u, 0.85f);   // algae
+    Grime(c, inner, Hex(0x6E8A3A), 16, 0.66f, 0x9003u, 0.6f);   // scum on the water
+    // Fallen leaves and litter floating.
+    for (uint32_t i = 0; i < 14; i++) {
+        V2 at{Rand(i, 0x9A1u, 140, 740), Rand(i, 0x9A2u, 90, 400)};
+        float a = Rand(i, 0x9A3u, 0, 6.28f);
+        V2 d{std::cos(a) * 14, std::sin(a) * 7};
+        c.Fill(Capsule(at - d, at + d, 6), i % 3 ? Hex(0xB97A2E) : Hex(0x8A5A24));
+    }
+    c.Fill(Box({560, 330}, {22, 12}, 5), Lit(Hex(0xD9403A), {560, 330}, 22, 3));      // a can
+    c.Fill(Capsule({300, 160}, {350, 178}, 10), Hex(0xA8D8C8, 0.85f));                 // a bottle
+    Crack(c, {120, 60}, {230, 120}, 0x9C1u);
+    Crack(c, {780, 420}, {660, 380}, 0x9C2u);
+    Crack(c, {40, 400}, {140, 300}, 0x9C3u);
+    // A broken ladder: one rail, rusty.
+    c.Fill(Curve({{690, 58}, {694, 40}, {704, 50}, {704, 130}}, 5, 5), Hex(0x8A6A4A));
+}
+
 // ---- HUD, level list and settings ----------------------------------------
 
 // A round HUD button face: white disc with a coloured rim; the icon goes on top.
@@ -690,6 +867,10 @@ int WriteRoomsContent(const std::string& root) {
         {"rug_dirty.png", 860, 390, DrawRugDirty},
         {"rug_look1.png", 860, 390, [](Canvas& c) { DrawRugLook(c, Hex(0xC0392B), Hex(0xE8B84A), Hex(0x8E2418)); }},
         {"rug_look2.png", 860, 390, [](Canvas& c) { DrawRugLook(c, Hex(0x1E9E96), Hex(0xFAFAF6), Hex(0x137069)); }},
+        {"level4_room.png", 576, 1024, DrawYard},
+        {"pool_dirty.png", 880, 480, DrawPoolDirty},
+        {"pool_look1.png", 880, 480, [](Canvas& c) { DrawPoolLook(c, false); }},
+        {"pool_look2.png", 880, 480, [](Canvas& c) { DrawPoolLook(c, true); }},
         {"hud_settings.png", 160, 160, DrawGearButton},
         {"hud_levels.png", 160, 160, DrawLevelsButton},
         {"lock.png", 128, 128, DrawLock},

@@ -15,8 +15,6 @@
 namespace gen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Lighter up-left, darker toward the rim.
 std::function<Rgba(V2, float)> Soft(Rgba base, V2 centre, float radius, float rim = 16.0f) {
     return [=](V2 p, float d) {
@@ -334,25 +332,6 @@ void DrawSparkle(Canvas& c) {
 
 // ---- sounds -------------------------------------------------------------------
 
-struct Rng {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 23) - 1.0f;
-    }
-};
-
-struct Band {
-    float low = 0, band = 0;
-    float Step(float in, float freq, float q) {
-        float f = 2.0f * std::sin(kPi * freq / float(kRate));
-        low += f * band;
-        float high = in - low - band / q;
-        band += f * high;
-        return band;
-    }
-};
-
 std::vector<float> Synth(float seconds, const std::function<float(float)>& fn) {
     std::vector<float> s(size_t(seconds * float(kRate)));
     for (size_t i = 0; i < s.size(); i++) s[i] = fn(float(i) / float(kRate));
@@ -363,8 +342,8 @@ std::vector<float> Synth(float seconds, const std::function<float(float)>& fn) {
 
 // A blade dragged across fabric: rasping band-passed noise (0.6 s).
 std::vector<float> Scrape() {
-    Rng r{0x5C4Au};
-    Band bp;
+    NoiseGen r{0x5C4Au};
+    BandPass bp;
     return Synth(0.6f, [&](float t) {
         float env = std::min(1.0f, t * 40.0f) * (1 - Clamp01((t - 0.45f) / 0.15f));
         float rasp = 0.6f + 0.4f * std::sin(2 * kPi * 28.0f * t);
@@ -385,8 +364,8 @@ std::vector<float> Boing() {
 
 // A hammer on wood: a thud with a short knock (0.35 s).
 std::vector<float> Knock() {
-    Rng r{0x7A3Du};
-    Band bp;
+    NoiseGen r{0x7A3Du};
+    BandPass bp;
     return Synth(0.35f, [&](float t) {
         float thud = std::sin(2 * kPi * (110.0f + 60.0f * std::exp(-t * 30.0f)) * t) * std::exp(-t * 18.0f);
         float knock = bp.Step(r.Next(), 900.0f, 4.0f) * std::exp(-t * 40.0f);
@@ -396,8 +375,8 @@ std::vector<float> Knock() {
 
 // A sewing machine running for two seconds: a fast needle tick over a motor hum.
 std::vector<float> Sew() {
-    Rng r{0x5E3Bu};
-    Band tick;
+    NoiseGen r{0x5E3Bu};
+    BandPass tick;
     return Synth(2.0f, [&](float t) {
         float env = std::min(1.0f, t * 20.0f) * (1 - Clamp01((t - 1.8f) / 0.2f));
         float hum = 0.25f * std::sin(2 * kPi * 95.0f * t) + 0.1f * std::sin(2 * kPi * 190.0f * t);

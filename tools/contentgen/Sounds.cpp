@@ -9,12 +9,6 @@
 #include "Content.h"
 
 namespace gen {
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-}  // namespace
-
 bool WriteWav(const std::string& path, const std::vector<float>& s) {
     std::vector<uint8_t> b;
     b.reserve(44 + s.size() * 2);
@@ -33,27 +27,6 @@ bool WriteWav(const std::string& path, const std::vector<float>& s) {
 }
 
 namespace {
-
-// Fixed-seed white noise, -1…1.
-struct NoiseGen {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 23) - 1.0f;
-    }
-};
-
-// Two-pole resonant band-pass (state-variable filter).
-struct BandPass {
-    float low = 0, band = 0;
-    float Step(float in, float freq, float q) {
-        float f = 2.0f * std::sin(kPi * freq / float(kRate));
-        low += f * band;
-        float high = in - low - band / q;
-        band += f * high;
-        return band;
-    }
-};
 
 std::vector<float> Synth(float seconds, const std::function<float(float, int)>& fn) {
     std::vector<float> s(size_t(seconds * float(kRate)));

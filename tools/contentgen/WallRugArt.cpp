@@ -12,14 +12,8 @@
 namespace gen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 std::function<Rgba(V2, float)> Lit(Rgba base, V2 centre, float radius, float rim = 12.0f) {
-    return [=](V2 p, float d) {
-        V2 q = (p - centre) * (1.0f / radius);
-        Rgba c = Shade(base, 1.0f + 0.09f * (-q.x - q.y));
-        return Shade(c, 1.0f - 0.22f * Smooth(-rim, 0.0f, d));
-    };
+    return LitShader(base, centre, radius, rim, 0.09f);
 }
 
 // A blob with a wobbly rim: radius r around c, wobble 0…1.

@@ -13,19 +13,9 @@
 namespace gen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Soft top-left light with a darker rim, as on the first level's pictures.
 std::function<Rgba(V2, float)> Lit(Rgba base, V2 centre, float radius, float rim = 10.0f) {
-    return [=](V2 p, float d) {
-        V2 q = (p - centre) * (1.0f / radius);
-        Rgba c = Shade(base, 1.0f + 0.16f * (-q.x - q.y) * 0.5f);
-        return Shade(c, 1.0f - 0.22f * Smooth(-rim, 0.0f, d));
-    };
-}
-
-std::function<Rgba(V2, float)> VGrad(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](V2 p, float) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
+    return LitShader(base, centre, radius, rim, 0.08f);
 }
 
 // Planks: a base colour with streaks of grain running along x (or y).

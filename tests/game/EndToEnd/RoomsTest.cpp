@@ -1,6 +1,7 @@
-// The room levels as shipped: boot to the first unfinished room, the items'
-// dirty pictures and chosen looks, the item buttons, a whole room completed
-// across a restart, the level list's locks and the settings switches.
+// The room levels as shipped (the rooms and the yard): boot to the first
+// unfinished level, the items' dirty pictures and chosen looks, the item
+// buttons, a whole room completed across a restart, the level list's locks
+// and the settings switches.
 // The item scenes are stand-ins here: each holds only its finish button.
 #include <gtest/gtest.h>
 
@@ -34,14 +35,15 @@ struct Item {
     const char* scene;   // the item's scene
     const char* room;
 };
-const std::array<Item, 5> kItems = {{
+const std::array<Item, 6> kItems = {{
     {"fireplace", "Fireplace", "FirePlace", "Level2_Room"},
     {"sofa", "Sofa", "Sofa", "Level2_Room"},
     {"window", "Window", "Window", "Level2_Room"},
     {"wall", "Wall", "Wall", "Level3_Room"},
     {"rug", "Rug", "Rug", "Level3_Room"},
+    {"pool", "Pool", "Pool", "Level4_Room"},
 }};
-const std::array<const char*, 3> kRooms = {"Level1_Room", "Level2_Room", "Level3_Room"};
+const std::array<const char*, 4> kRooms = {"Level1_Room", "Level2_Room", "Level3_Room", "Level4_Room"};
 
 std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
 int Key(const std::string& k) { return engine::Prefs::GetInt(k, 0); }
@@ -148,7 +150,7 @@ TEST_F(Rooms, EachItemShowsItsDirtyPictureThenTheChosenLookWithTheEffectOnlyTheF
         engine::Prefs::SetInt(std::string("Item_") + kItems[i].id, int(i % 2) + 1);
     }
     for (int visit = 0; visit < 2; ++visit)
-        for (const char* room : {"Level2_Room", "Level3_Room"}) {
+        for (const char* room : {"Level2_Room", "Level3_Room", "Level4_Room"}) {
             Open(room);
             for (size_t i = 0; i < kItems.size(); ++i) {
                 const Item& it = kItems[i];
@@ -183,7 +185,7 @@ TEST_F(Rooms, EveryItemButtonFliesToItsItemAndOpensItsScene) {
     EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 }
 
-TEST_F(Rooms, RestoringEveryItemOfTheSecondRoomCompletesItAcrossARestartAndTheNextBootOpensTheThird) {
+TEST_F(Rooms, RestoringEveryItemOfTheSecondRoomCompletesItAcrossARestartAndLaterBootsOpenTheNextLevels) {
     engine::Prefs::SetInt("LevelComplete_Level1_Room", 1);
     Boot("Level2_Room");
     if (HasFatalFailure()) return;
@@ -216,6 +218,14 @@ TEST_F(Rooms, RestoringEveryItemOfTheSecondRoomCompletesItAcrossARestartAndTheNe
     if (HasFatalFailure()) return;
     EXPECT_EQ(Shown(kItems[3]), 0);
     EXPECT_EQ(Shown(kItems[4]), 0);
+
+    // With the third level complete too, the yard opens.
+    h.Restart();
+    engine::Prefs::SetInt("LevelComplete_Level3_Room", 1);
+    Boot("Level4_Room");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Shown(kItems[5]), 0);
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 }
 
 TEST_F(Rooms, TheLevelListLocksALevelUntilTheOneBeforeIsComplete) {
@@ -224,8 +234,8 @@ TEST_F(Rooms, TheLevelListLocksALevelUntilTheOneBeforeIsComplete) {
     struct Entry {
         bool locked, selected;
     };
-    auto expectList = [&](std::array<Entry, 3> want) {
-        for (int i = 0; i < 3; ++i) {
+    auto expectList = [&](std::array<Entry, 4> want) {
+        for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE("Level" + std::to_string(i + 1));
             engine::GameObject& entry = Get("Level" + std::to_string(i + 1));
             engine::GameObject& tile = Child(entry, "Tile");
@@ -236,18 +246,18 @@ TEST_F(Rooms, TheLevelListLocksALevelUntilTheOneBeforeIsComplete) {
     };
     TapUi("LevelsButton");
     ASSERT_TRUE(Get("LevelSelectPanel").activeSelf());
-    expectList({{{false, true}, {true, false}, {true, false}}});
+    expectList({{{false, true}, {true, false}, {true, false}, {true, false}}});
     TapUi("BackButton");
 
     // As the cat's finish button would.
     engine::Prefs::SetInt("LevelComplete_Level1_Room", 1);
     TapUi("LevelsButton");
-    expectList({{{false, true}, {false, false}, {true, false}}});
+    expectList({{{false, true}, {false, false}, {true, false}, {true, false}}});
     h.touch(0).Tap(UiCentre(Child(Get("Level2"), "Tile")));
     ASSERT_TRUE(StepUntil([] { return Active() == "Level2_Room"; }, 5)) << h.log().Dump();
     h.StepFrame();
     TapUi("LevelsButton");
-    expectList({{{false, false}, {false, true}, {true, false}}});
+    expectList({{{false, false}, {false, true}, {true, false}, {true, false}}});
 
     h.touch(0).Tap(UiCentre(Child(Get("Level3"), "Tile")));   // locked: nothing
     h.StepFrames(3);
@@ -258,12 +268,26 @@ TEST_F(Rooms, TheLevelListLocksALevelUntilTheOneBeforeIsComplete) {
     // Once the second level is complete the list, opened again, lets the player in.
     engine::Prefs::SetInt("LevelComplete_Level2_Room", 1);
     TapUi("LevelsButton");
-    expectList({{{false, false}, {false, true}, {false, false}}});
+    expectList({{{false, false}, {false, true}, {false, false}, {true, false}}});
     h.touch(0).Tap(UiCentre(Child(Get("Level3"), "Tile")));
     ASSERT_TRUE(StepUntil([] { return Active() == "Level3_Room"; }, 5)) << h.log().Dump();
     h.StepFrame();
     TapUi("LevelsButton");
-    expectList({{{false, false}, {false, false}, {false, true}}});
+    expectList({{{false, false}, {false, false}, {false, true}, {true, false}}});
+    h.touch(0).Tap(UiCentre(Child(Get("Level4"), "Tile")));   // locked: nothing
+    h.StepFrames(3);
+    EXPECT_EQ(Active(), "Level3_Room");
+    TapUi("BackButton");
+
+    // The third level complete: the yard's entry opens it.
+    engine::Prefs::SetInt("LevelComplete_Level3_Room", 1);
+    TapUi("LevelsButton");
+    expectList({{{false, false}, {false, false}, {false, true}, {false, false}}});
+    h.touch(0).Tap(UiCentre(Child(Get("Level4"), "Tile")));
+    ASSERT_TRUE(StepUntil([] { return Active() == "Level4_Room"; }, 5)) << h.log().Dump();
+    h.StepFrame();
+    TapUi("LevelsButton");
+    expectList({{{false, false}, {false, false}, {false, false}, {false, true}}});
     h.touch(0).Tap(UiCentre(Child(Get("Level1"), "Tile")));
     ASSERT_TRUE(StepUntil([] { return Active() == "Level1_Room"; }, 5)) << h.log().Dump();
     EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();

@@ -56,7 +56,7 @@ TEST(BootContent, BootSceneOpensTheRoomAndProgressSurvivesARestart) {
     EXPECT_TRUE(MyVibrator::instance);
     EXPECT_TRUE(AdsManager::Instance);
     ASSERT_TRUE(LevelManager::Instance);
-    ASSERT_EQ(LevelManager::Instance->allLevels.size(), 3u);
+    ASSERT_EQ(LevelManager::Instance->allLevels.size(), 4u);
     ASSERT_EQ(LevelManager::Instance->allLevels[0]->items.size(), 1u);
     EXPECT_EQ(LevelManager::Instance->allLevels[0]->items[0]->id, "cat");
     EXPECT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
