@@ -53,5 +53,6 @@ int WriteFirePlaceContent(const std::string& root);   // art/fireplace/, sounds/
 int WriteSofaContent(const std::string& root);        // art/sofa/, sounds/sofa/
 int WriteWindowContent(const std::string& root);      // art/window/, sounds/window/
 int WriteWallRugContent(const std::string& root);     // art/wall/, art/rug/, sounds/wall/, sounds/rug/
+int WritePoolContent(const std::string& root);        // art/pool/
 
 }  // namespace gen

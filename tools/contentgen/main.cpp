@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const std::string r = root.string();
     int failures = gen::WritePictures((root / "art").string()) + gen::WriteSounds((root / "sounds").string());
     failures += gen::WriteRoomsContent(r) + gen::WriteFirePlaceContent(r) + gen::WriteSofaContent(r) +
-                gen::WriteWindowContent(r) + gen::WriteWallRugContent(r);
+                gen::WriteWindowContent(r) + gen::WriteWallRugContent(r) + gen::WritePoolContent(r);
     std::printf("contentgen: wrote %s/art and %s/sounds%s\n", root.string().c_str(), root.string().c_str(),
                 failures ? " with failures" : "");
     return failures ? 1 : 0;
