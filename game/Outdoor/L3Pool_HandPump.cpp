@@ -6,6 +6,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/GameCore/MyVibrator.h"
 #include "game/GameCore/SoundManager.h"
+#include "game/Outdoor/PoolWater.h"
 
 using engine::Vector3;
 
@@ -62,7 +63,7 @@ engine::Routine L3Pool_HandPump::Stroke() {
     if (spAnim) spAnim->SetEnabled(false);
 
     if (water.localScale().y <= dryThreshold + 0.001f) {
-        co_await FadeOutWater();
+        co_await FadeOutPoolWater(liquidFX, dirtyWaterPivot, fadeOutSpeed);
         if (processUI) processUI->SetComplete();
         OnCompleted.Invoke();
         if (topAdd) topAdd->SetActive(true);
@@ -71,19 +72,6 @@ engine::Routine L3Pool_HandPump::Stroke() {
     co_await engine::WaitSeconds{hintDelayAfterPump};
     SetHint(true);
     isWorking = false;
-}
-
-engine::Routine L3Pool_HandPump::FadeOutWater() {
-    if (liquidFX) {
-        float alpha = liquidFX->alpha;
-        while (alpha > 0.0f) {
-            alpha -= engine::Time::deltaTime() * fadeOutSpeed;
-            liquidFX->alpha = engine::Mathf::Clamp01(alpha);
-            liquidFX->Refresh();
-            co_await engine::NextFrame{};
-        }
-    }
-    dirtyWaterPivot->SetActive(false);
 }
 
 void L3Pool_HandPump::Reflect(engine::TypeInfo<L3Pool_HandPump>& t) {

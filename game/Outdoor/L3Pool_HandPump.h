@@ -46,6 +46,5 @@ public:
 
 private:
     engine::Routine Stroke();
-    engine::Routine FadeOutWater();
     void SetHint(bool ready);
 };

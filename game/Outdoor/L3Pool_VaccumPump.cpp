@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/GameCore/MyVibrator.h"
 #include "game/GameCore/SoundManager.h"
+#include "game/Outdoor/PoolWater.h"
 
 using engine::Vector3;
 
@@ -52,7 +53,7 @@ engine::Routine L3Pool_VaccumPump::Drain() {
 
     if (waterPar && waterPar->isPlaying()) waterPar->Stop();
     if (spAnim) spAnim->SetEnabled(false);
-    co_await FadeOutWater();
+    co_await FadeOutPoolWater(liquidFX, dirtyWaterPivot, fadeOutSpeed);
 
     if (topAdd) topAdd->SetActive(true);
     if (processUI) processUI->SetComplete();
@@ -60,17 +61,6 @@ engine::Routine L3Pool_VaccumPump::Drain() {
     if (SoundManager::instance) SoundManager::instance->StopSFXLoop();
     if (MyVibrator::instance) MyVibrator::instance->StopVibration();
     isWorking = false;
-}
-
-engine::Routine L3Pool_VaccumPump::FadeOutWater() {
-    float alpha = liquidFX ? liquidFX->alpha : 0.0f;
-    while (alpha > 0.0f) {
-        alpha -= engine::Time::deltaTime() * fadeOutSpeed;
-        liquidFX->alpha = engine::Mathf::Clamp01(alpha);
-        liquidFX->Refresh();
-        co_await engine::NextFrame{};
-    }
-    dirtyWaterPivot->SetActive(false);
 }
 
 void L3Pool_VaccumPump::Reflect(engine::TypeInfo<L3Pool_VaccumPump>& t) {

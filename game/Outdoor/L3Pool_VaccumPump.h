@@ -45,5 +45,4 @@ public:
 
 private:
     engine::Routine Drain();
-    engine::Routine FadeOutWater();
 };
