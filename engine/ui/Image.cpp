@@ -8,12 +8,17 @@
 
 namespace engine {
 
-void Image::SetNativeSize() {
-    if (!sprite) return;
+float Image::pixelsPerUnit() const {
+    if (!sprite) return 1.0f;
     float ref = 100.0f;
     if (Canvas* c = canvas())
         if (auto* s = c->rootCanvas().GetComponent<CanvasScaler>()) ref = s->referencePixelsPerUnit;
-    float ppu = sprite->pixelsPerUnit > 0 && ref > 0 ? sprite->pixelsPerUnit / ref : 1.0f;
+    return sprite->pixelsPerUnit > 0 && ref > 0 ? sprite->pixelsPerUnit / ref : 1.0f;
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    const float ppu = pixelsPerUnit();
     RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
     rt.SetSizeDelta(sprite->rect.size() / ppu);

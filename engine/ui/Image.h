@@ -27,6 +27,9 @@ public:
     std::shared_ptr<Material> material;
 
     float clampedFillAmount() const { return Mathf::Clamp01(fillAmount); }
+    // Sprite texels per rectangle unit: the sprite's pixelsPerUnit over the
+    // canvas scaler's referencePixelsPerUnit (1 without a sprite).
+    float pixelsPerUnit() const;
     // Sizes the rectangle to the sprite's pixels (scaled by the canvas
     // scaler's referencePixelsPerUnit); anchors collapse to anchorMin.
     void SetNativeSize();

@@ -23,7 +23,6 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -544,11 +543,7 @@ void FrameRenderer::DrawImage(Image& img, const View& v) {
         sp->rect.height > 0) {
         const Rect r = img.rectTransform().rect();
         if (r.width <= 0 || r.height <= 0) return;
-        // Texels to rectangle units, as SetNativeSize sizes an image.
-        float ref = 100.0f;
-        if (Canvas* c = img.canvas())
-            if (auto* sc = c->rootCanvas().GetComponent<CanvasScaler>()) ref = sc->referencePixelsPerUnit;
-        const float unitsPerTexel = sp->pixelsPerUnit > 0 && ref > 0 ? ref / sp->pixelsPerUnit : 1.0f;
+        const float texelsPerUnit = img.pixelsPerUnit();   // as SetNativeSize sizes an image
         Mesh m;
         auto quad = [&](float s0q, float s1q, float t0q, float t1q, float u0, float u1, float v0, float v1) {
             if (s1q <= s0q || t1q <= t0q) return;
@@ -562,7 +557,7 @@ void FrameRenderer::DrawImage(Image& img, const View& v) {
             // Nine parts: the corners keep their size, the edges stretch one way, the centre both;
             // a rectangle smaller than its borders shrinks them alike.
             const Vector4 b = sp->border;
-            float l = b.x * unitsPerTexel, rr = b.z * unitsPerTexel, bo = b.y * unitsPerTexel, to = b.w * unitsPerTexel;
+            float l = b.x / texelsPerUnit, rr = b.z / texelsPerUnit, bo = b.y / texelsPerUnit, to = b.w / texelsPerUnit;
             if (l + rr > r.width) { const float k = r.width / (l + rr); l *= k, rr *= k; }
             if (bo + to > r.height) { const float k = r.height / (bo + to); bo *= k, to *= k; }
             const float xs[4] = {0, l / r.width, 1 - rr / r.width, 1};
@@ -577,8 +572,8 @@ void FrameRenderer::DrawImage(Image& img, const View& v) {
         } else if (img.type == ImageType::Tiled) {
             // The picture repeats at its own size from the lower-left corner; the last row and
             // column are cut. A tile far smaller than the rectangle is capped at 64 per side.
-            const float tw = std::max(sp->rect.width * unitsPerTexel, r.width / 64.0f);
-            const float th = std::max(sp->rect.height * unitsPerTexel, r.height / 64.0f);
+            const float tw = std::max(sp->rect.width / texelsPerUnit, r.width / 64.0f);
+            const float th = std::max(sp->rect.height / texelsPerUnit, r.height / 64.0f);
             for (float y = 0; y < r.height; y += th)
                 for (float x = 0; x < r.width; x += tw) {
                     const float x1 = std::min(x + tw, r.width), y1 = std::min(y + th, r.height);
