@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/GamePlay/FadeController.h"
+#include "game/GamePlay/StateController/MaskWatcher.h"
 
 engine::Task<> WindowState::Enter() {
     // Read through a reference after each wait: the step may be gone by then.
@@ -40,7 +41,7 @@ engine::Task<> WindowState::Step2() {
     co_await picked;
 
     if (self->isFollowTool && self->currentTool) self->_followCamera->SetTarget(self->currentTool, true);
-    self->current_progress = self->cardManager->GetComponentInChildren<SC_Progress>();
+    self->current_progress = &MaskWatcher(self->cardManager, *self);
     if (self->processUI_step2) self->processUI_step2->ResetUI(false);
     self->current_progress->onProgress.Add(self.get(), &WindowState::OnSecondProgress);
     self->current_progress->OnCompleted.Add(self.get(), &WindowState::OnSecondProgressCompleted);
